@@ -1,0 +1,16 @@
+#include "bake/BakeKinds.h"
+
+#include "bake/copy/CopyKind.h"
+#include "bake/picture/PictureKind.h"
+
+namespace Vorn {
+
+// Jobs start in this order, so the kinds with the longest jobs come first.
+std::vector<BakeKind> BakeKinds() {
+    return {
+        PictureKind(),
+        CopyKind(),
+    };
+}
+
+}  // namespace Vorn

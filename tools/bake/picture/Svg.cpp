@@ -1,0 +1,65 @@
+#include "bake/picture/Svg.h"
+
+#include <cmath>
+
+#include <librsvg/rsvg.h>
+
+#include "bake/core/BakeError.h"
+#include "bake/picture/SvgFrames.h"
+
+namespace Vorn {
+namespace {
+
+constexpr int LongestSide = 4096;
+
+// Cairo keeps a pixel as one premultiplied 0xAARRGGBB word.
+SvgPixels Unpremultiply(const std::vector<uint32_t>& words, int width, int height) {
+    SvgPixels pixels{width, height, std::vector<uint8_t>(words.size() * 4)};
+    uint8_t* out = pixels.rgba.data();
+    for (const uint32_t word : words) {
+        const uint32_t alpha = word >> 24;
+        for (const int shift : {16, 8, 0}) *out++ = alpha ? ((word >> shift & 255) * 255 + alpha / 2) / alpha : 0;
+        *out++ = alpha;
+    }
+    return pixels;
+}
+
+}  // namespace
+
+Svg::Svg(std::string_view text, std::filesystem::path file)
+    : _file(std::move(file)), _frames(ReadSvgFrames(text, _file)) {
+    g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_data(text.data(), std::ssize(text), nullptr);
+    g_autoptr(GFile) base = g_file_new_for_path(_file.c_str());
+    g_autoptr(GError) error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    if (!handle) throw BakeError(_file, error->message);
+    _handle.reset(handle, g_object_unref);
+}
+
+SvgPixels Svg::Rasterise(const SvgFrame& frame) const {
+    return Rasterise(frame, std::lround(frame.width * frame.density), std::lround(frame.height * frame.density));
+}
+
+SvgPixels Svg::Rasterise(const SvgFrame& frame, int width, int height) const {
+    if (width < 1 || height < 1 || width > LongestSide || height > LongestSide) {
+        throw BakeError(_file, "a picture's sides must be 1 to " + std::to_string(LongestSide) + " pixels long");
+    }
+    std::vector<uint32_t> words(size_t(width) * height);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_scale(cairo, width / frame.width, height / frame.height);
+    cairo_translate(cairo, -frame.x, -frame.y);
+
+    const RsvgRectangle viewport{0, 0, Whole().width, Whole().height};
+    const std::string fragment = '#' + frame.id;
+    g_autoptr(GError) error = nullptr;
+    const bool drawn = rsvg_handle_render_layer(_handle.get(), cairo, frame.id.empty() ? nullptr : fragment.c_str(),
+                                                &viewport, &error);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    if (!drawn) throw BakeError(_file, error->message);
+    return Unpremultiply(words, width, height);
+}
+
+}  // namespace Vorn
