@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vorn {
+
+class ComponentTypes;
+
+void RegisterRenderTypes(ComponentTypes& types);
+
+}  // namespace Vorn

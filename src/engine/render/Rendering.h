@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/image/Bitmap.h"
+
+namespace Vorn {
+class Camera;
+}
+
+/// Has cameras draw the world. Each function throws GpuError when there is no OpenGL ES 3.
+namespace Vorn::Rendering {
+
+/// Draws the screen into `viewport` of the window's framebuffer (pixels from its lower left), and black around it. The
+/// window needs no depth, stencil or multisample buffer. The caller swaps.
+void DrawToWindow(const Rect& viewport);
+/// Draws the screen as a window would, but out of sight, and waits until it is done. For measuring.
+void DrawOffscreen();
+
+/// What the screen shows, opaque. Captures wait for every picture, so the same scene always gives the same pixels.
+Bitmap CaptureScreen();
+/// What these cameras draw, in this order, into a transparent target of that size.
+Bitmap Capture(const std::vector<Camera*>& cameras, Int2 size);
+
+}  // namespace Vorn::Rendering

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/gpu/GlObject.h"
+
+namespace Vorn {
+
+/// Pixels on the Gpu, filtered bilinearly, top row first. Make one only while drawing, since it needs the context.
+class Texture {
+public:
+    enum class Format {
+        Rgba,      ///< Four bytes to a pixel, premultiplied.
+        Coverage,  ///< One byte to a pixel: the alpha of white.
+    };
+
+    /// Without `pixels` the content is undefined.
+    Texture(Gpu& gpu, Int2 size, Format format, const void* pixels = nullptr);
+
+    Int2 Size() const { return _size; }
+    /// Replaces a rectangle. `rowLength` is the pixels from one row of `pixels` to the next; 0 for the width.
+    void Write(Int2 corner, Int2 size, const void* pixels, int rowLength = 0);
+
+    unsigned Name() const { return _object.Name(); }
+
+private:
+    Gpu& _gpu;
+    GlObject _object;
+    Int2 _size;
+    Format _format;
+};
+
+}  // namespace Vorn
