@@ -2,12 +2,14 @@
 
 #include "bake/copy/CopyKind.h"
 #include "bake/picture/PictureKind.h"
+#include "bake/sound/SoundKind.h"
 
 namespace Vorn {
 
 // Jobs start in this order, so the kinds with the longest jobs come first.
 std::vector<BakeKind> BakeKinds() {
     return {
+        SoundKind(),
         PictureKind(),
         CopyKind(),
     };
