@@ -9,6 +9,8 @@ namespace Vorn {
 
 /// One playing of a clip. Its time follows the frame clock, so it behaves alike whether or not anything is heard.
 struct Voice {
+    bool HasEnded() const { return stopped || (!loop && time >= clip->Length()); }
+
     Asset<AudioClip> clip;
     float gain = 1;
     float pitch = 1;
@@ -17,7 +19,7 @@ struct Voice {
 
     double delay = 0;  ///< Real seconds until it starts.
     double time = 0;   ///< Seconds into the clip.
-    bool ended = false;
+    bool stopped = false;
 };
 
 }  // namespace Vorn

@@ -10,7 +10,7 @@
 
 namespace Vorn {
 
-struct HttpTransfer;
+class HttpTransfer;
 
 /// Moves every HttpRequest on at the start of each frame, without ever waiting for the network.
 class HttpClient final : public Tracked {

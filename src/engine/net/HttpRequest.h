@@ -8,7 +8,7 @@
 
 namespace Vorn {
 
-struct HttpTransfer;
+class HttpTransfer;
 
 struct HttpOptions {
     std::vector<std::pair<std::string, std::string>> headers;

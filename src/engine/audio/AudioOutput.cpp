@@ -1,0 +1,144 @@
+#include "engine/audio/AudioOutput.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+
+namespace Vorn {
+namespace {
+
+/// A clip up to this long is decoded on the spot, so that an effect is heard with what caused it.
+constexpr float ShortClipSeconds = 1.5F;
+/// A voice that joins later than this skips what it missed.
+constexpr double ToleratedLateness = 0.5;
+
+template <class T>
+bool CanTake(const std::future<T>& future) {
+    return future.valid() && future.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+}
+
+void Configure(ALuint source, const Voice& voice) {
+    const Vec3 position = voice.position.value_or(Vec3());
+    alSource3f(source, AL_POSITION, position.x, position.y, -position.z);
+    alSourcef(source, AL_GAIN, voice.gain);
+    alSourcei(source, AL_LOOPING, voice.loop);
+    if (voice.pitch > 0) alSourcef(source, AL_PITCH, voice.pitch);
+}
+
+}  // namespace
+
+/// An open device with its context, which is the current one.
+class AudioOutput::Context {
+public:
+    /// Null when there is no device.
+    static std::unique_ptr<Context> Open(Kind kind) {
+        constexpr ALCint LoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                             ALC_STEREO_SOFT,
+                                             ALC_FORMAT_TYPE_SOFT,
+                                             ALC_FLOAT_SOFT,
+                                             ALC_FREQUENCY,
+                                             AudioMixer::LoopbackRate,
+                                             0};
+        const bool loopback = kind == Kind::Loopback;
+        auto self = std::make_unique<Context>();
+        self->_device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+        if (self->_device) self->_context = alcCreateContext(self->_device, loopback ? LoopbackFormat : nullptr);
+        if (self->_context && alcMakeContextCurrent(self->_context)) return self;
+        Log::Warning("There is no sound device, so the game is silent");
+        return nullptr;
+    }
+
+    ~Context() {
+        if (_context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(_context);
+        }
+        if (_device) alcCloseDevice(_device);
+    }
+
+    ALCdevice* Device() const { return _device; }
+
+private:
+    ALCdevice* _device = nullptr;
+    ALCcontext* _context = nullptr;
+};
+
+AudioOutput::AudioOutput(Kind kind)
+    : _kind(kind),
+      _opening(std::async(kind == Kind::Speakers ? std::launch::async : std::launch::deferred, Context::Open, kind)) {}
+
+AudioOutput::~AudioOutput() {
+    if (!_context) return;
+    for (const Channel& channel : _channels) {
+        if (channel.source) alDeleteSources(1, &channel.source);
+    }
+    for (const auto& [clip, sound] : _sounds) alDeleteBuffers(1, &sound.buffer);
+}
+
+void AudioOutput::Add(std::shared_ptr<const Voice> voice) {
+    _channels.push_back({std::move(voice)});
+    Follow();
+}
+
+void AudioOutput::Follow() {
+    if (CanTake(_opening)) _context = _opening.get();
+    std::erase_if(_channels, [this](Channel& channel) {
+        if (Follow(channel)) return false;
+        if (channel.source) alDeleteSources(1, &channel.source);
+        return true;
+    });
+}
+
+bool AudioOutput::Follow(Channel& channel) {
+    const Voice& voice = *channel.voice;
+    if (!channel.source) {
+        if (voice.HasEnded()) return false;
+        const ALuint buffer = _context ? BufferOf(voice.clip) : 0;
+        if (!buffer || voice.delay > 0) return true;
+        alGenSources(1, &channel.source);
+        if (!channel.source) return false;  // Every source is in use.
+        alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer));
+        if (voice.time > ToleratedLateness) alSourcef(channel.source, AL_SEC_OFFSET, static_cast<float>(voice.time));
+    }
+
+    // A voice that has merely reached its end plays out, for the device runs a little behind the frames.
+    ALint state = AL_STOPPED;
+    alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
+    if (voice.stopped || state == AL_STOPPED) return false;
+    Configure(channel.source, voice);
+    if (voice.pitch > 0 && state != AL_PLAYING) alSourcePlay(channel.source);
+    if (voice.pitch <= 0 && state == AL_PLAYING) alSourcePause(channel.source);
+    return true;
+}
+
+unsigned AudioOutput::BufferOf(const Asset<AudioClip>& clip) {
+    const auto [entry, isNew] = _sounds.try_emplace(clip);
+    Sound& sound = entry->second;
+    if (isNew) {
+        const bool onTheSpot = _kind == Kind::Loopback || clip->Length() <= ShortClipSeconds;
+        sound.decoding = std::async(onTheSpot ? std::launch::deferred : std::launch::async, &AudioClip::Samples, clip);
+    }
+    if (!CanTake(sound.decoding)) return sound.buffer;
+    try {
+        const std::vector<std::int16_t> samples = sound.decoding.get();
+        alGenBuffers(1, &sound.buffer);
+        alBufferData(sound.buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(std::span(samples).size_bytes()), clip->SampleRate());
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+    }
+    return sound.buffer;
+}
+
+std::vector<float> AudioOutput::Render(int frames) {
+    Follow();
+    std::vector<float> mix(static_cast<std::size_t>(frames) * 2);
+    if (_context && _kind == Kind::Loopback) alcRenderSamplesSOFT(_context->Device(), mix.data(), frames);
+    return mix;
+}
+
+}  // namespace Vorn
