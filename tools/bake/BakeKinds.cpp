@@ -1,6 +1,7 @@
 #include "bake/BakeKinds.h"
 
 #include "bake/copy/CopyKind.h"
+#include "bake/model/ModelKinds.h"
 #include "bake/picture/PictureKind.h"
 #include "bake/sound/SoundKind.h"
 
@@ -11,6 +12,8 @@ std::vector<BakeKind> BakeKinds() {
     return {
         SoundKind(),
         PictureKind(),
+        ModelKind(),
+        MotionKind(),
         CopyKind(),
     };
 }
