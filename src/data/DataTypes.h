@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Vorn {
+
+void RegisterDataTypes();
+
+}  // namespace Vorn

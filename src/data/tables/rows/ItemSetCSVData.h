@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/describe/Type.h"
+
+namespace Vorn {
+
+/// Items that are granted together.
+struct ItemSetCSVData {
+    static void Describe(Type<ItemSetCSVData>& type);
+
+    int Index = 0;
+    std::vector<int> PartsIndexLIst;
+    std::vector<int> DecorationItemIndexLIst;
+    std::vector<int> AnimationItemIndexLIst;
+};
+
+/// What one video unlocks.
+using ADPackageItemCSVData = ItemSetCSVData;
+/// What trying a recommended app earns.
+using AppRecommendRewardCSVData = ItemSetCSVData;
+
+}  // namespace Vorn
