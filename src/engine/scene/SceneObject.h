@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -153,6 +154,12 @@ private:
     /// An object that stays inactive, whatever its flag, until Wake.
     static SceneObject& CreateAsleep(std::string name, SceneObject* parent);
     static void Wake(const std::vector<SceneObject*>& objects);
+    /// Every component of these trees hears of its end while all the others can still be reached.
+    static void DestroyAll(const std::vector<SceneObject*>& objects);
+    static void RefreshActive(const std::vector<SceneObject*>& objects);
+    void EndComponents();
+    void Free();
+    SceneObject& CloneAsleep(SceneObject* parent, std::vector<std::pair<const Tracked*, Tracked*>>& copies) const;
 
     std::vector<SceneObject*>& Siblings() const;
     bool ShouldBeActive() const;
