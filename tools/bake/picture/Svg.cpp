@@ -5,7 +5,7 @@
 #include <librsvg/rsvg.h>
 
 #include "bake/core/BakeError.h"
-#include "bake/picture/SvgFrames.h"
+#include "bake/picture/SvgOutline.h"
 
 namespace Vorn {
 namespace {
@@ -26,14 +26,21 @@ SvgPixels Unpremultiply(const std::vector<uint32_t>& words, int width, int heigh
 
 }  // namespace
 
-Svg::Svg(std::string_view text, std::filesystem::path file)
-    : _file(std::move(file)), _frames(ReadSvgFrames(text, _file)) {
+Svg::Svg(std::string_view text, std::filesystem::path file) : _file(std::move(file)) {
+    const SvgOutline outline = SvgOutline::Read(text, _file);
+    _frames = outline.frames;
+
     g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_data(text.data(), std::ssize(text), nullptr);
     g_autoptr(GFile) base = g_file_new_for_path(_file.c_str());
     g_autoptr(GError) error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
     if (!handle) throw BakeError(_file, error->message);
     _handle.reset(handle, g_object_unref);
+
+    // The rasteriser would just leave out whatever uses a misspelt id.
+    for (const auto& [reference, line] : outline.references) {
+        if (!rsvg_handle_has_sub(handle, reference.c_str())) throw BakeError(_file, line, "there is no " + reference);
+    }
 }
 
 SvgPixels Svg::Rasterise(const SvgFrame& frame) const {

@@ -1,4 +1,4 @@
-#include "bake/picture/SvgFrames.h"
+#include "bake/picture/SvgOutline.h"
 
 #include <charconv>
 #include <cstdio>
@@ -15,6 +15,7 @@ using Attributes = std::map<std::string, std::string>;
 
 struct SvgElement {
     int line;
+    std::string tag;
     Attributes attributes;
 };
 
@@ -26,24 +27,23 @@ int LineOf(GMarkupParseContext* context) {
     return column == 1 && line > 1 ? line - 1 : line;
 }
 
-void CollectSvgElement(GMarkupParseContext* context, const char* tag, const char** names, const char** values,
-                       void* elements, GError**) {
-    if (std::string_view(tag) != "svg") return;
-    SvgElement element{LineOf(context)};
+void CollectElement(GMarkupParseContext* context, const char* tag, const char** names, const char** values,
+                    void* elements, GError**) {
+    SvgElement element{LineOf(context), tag};
     for (; *names; ++names, ++values) element.attributes[*names] = *values;
     static_cast<std::vector<SvgElement>*>(elements)->push_back(std::move(element));
 }
 
-std::vector<SvgElement> ReadSvgElements(std::string_view text, const std::filesystem::path& file) {
+std::vector<SvgElement> ReadElements(std::string_view text, const std::filesystem::path& file) {
     std::vector<SvgElement> elements;
-    const GMarkupParser parser{.start_element = CollectSvgElement};
+    const GMarkupParser parser{.start_element = CollectElement};
     g_autoptr(GMarkupParseContext) context = g_markup_parse_context_new(&parser, {}, &elements, nullptr);
     g_autoptr(GError) error = nullptr;
     if (!g_markup_parse_context_parse(context, text.data(), std::ssize(text), &error) ||
         !g_markup_parse_context_end_parse(context, &error)) {
         throw BakeError(file, LineOf(context), error->message);
     }
-    if (elements.empty()) throw BakeError(file, 1, "there is no <svg> element");
+    if (elements.empty() || elements.front().tag != "svg") throw BakeError(file, 1, "the root element must be <svg>");
     return elements;
 }
 
@@ -80,21 +80,31 @@ SvgFrame FrameOf(const SvgElement& element, double density, const std::filesyste
     return frame;
 }
 
+std::string ReferenceIn(const std::string& name, const std::string& value) {
+    if (name.ends_with("href") && value.starts_with('#')) return value;
+    if (value.starts_with("url(#")) return value.substr(4, value.find(')') - 4);
+    return {};
+}
+
 }  // namespace
 
-std::vector<SvgFrame> ReadSvgFrames(std::string_view text, const std::filesystem::path& file) {
-    std::vector<SvgFrame> frames;
-    for (const SvgElement& element : ReadSvgElements(text, file)) {
-        if (frames.empty()) {
+SvgOutline SvgOutline::Read(std::string_view text, const std::filesystem::path& file) {
+    SvgOutline outline;
+    for (const SvgElement& element : ReadElements(text, file)) {
+        if (outline.frames.empty()) {
             SvgFrame root = FrameOf(element, SvgFrame().density, file);
             root.id.clear();
             root.x = root.y = 0;  // SVG gives them no meaning on the root.
-            frames.push_back(root);
-        } else if (element.attributes.contains("id")) {
-            frames.push_back(FrameOf(element, frames.front().density, file));
+            outline.frames.push_back(root);
+        } else if (element.tag == "svg" && element.attributes.contains("id")) {
+            outline.frames.push_back(FrameOf(element, outline.frames.front().density, file));
+        }
+        for (const auto& [name, value] : element.attributes) {
+            const std::string reference = ReferenceIn(name, value);
+            if (!reference.empty()) outline.references.emplace(reference, element.line);
         }
     }
-    return frames;
+    return outline;
 }
 
 }  // namespace Vorn
