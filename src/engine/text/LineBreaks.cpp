@@ -1,0 +1,55 @@
+#include "engine/text/LineBreaks.h"
+
+#include <algorithm>
+#include <string>
+
+#include <thai/thwbrk.h>
+
+#include "engine/text/Characters.h"
+
+namespace Vorn {
+namespace {
+
+constexpr std::u32string_view NeverStartALine =
+    U" !),.:;?]}…、。，．：；？！）］」』】〉》”’・ー～ぁぃぅぇぉっゃゅょァィゥェォッャュョ々";
+constexpr std::u32string_view NeverEndALine = U"([{（［「『【〈《“‘#";
+
+bool IsThai(char32_t code) { return code >= 0x0E01 && code <= 0x0E5B; }
+
+/// Han, kana and their punctuation. Korean is not among them: it breaks at its spaces.
+bool BreaksAnywhere(char32_t code) {
+    return (code >= 0x2E80 && code <= 0x30FF) || (code >= 0x3400 && code <= 0x9FFF) ||
+           (code >= 0xFF00 && code <= 0xFF60) || (code >= 0x20000 && code <= 0x3FFFF);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (NeverStartALine.find(after) != std::u32string_view::npos) return false;
+    if (NeverEndALine.find(before) != std::u32string_view::npos) return false;
+    return before == ' ' || before == '-' || before == U'\u200B' || BreaksAnywhere(before) || BreaksAnywhere(after);
+}
+
+/// Thai leaves no space between words, so it takes a dictionary to find them.
+void MarkThaiWords(const std::vector<Character>& characters, std::vector<bool>& breaks) {
+    std::wstring wide;
+    for (const Character& character : characters)
+        wide += static_cast<wchar_t>(IsThai(character.code) ? character.code : ' ');
+    std::vector<int> starts(wide.size());
+    starts.resize(static_cast<std::size_t>(th_brk_wc_find_breaks(nullptr, wide.c_str(), starts.data(), starts.size())));
+    for (const std::size_t start : starts) {
+        if (start > 0 && start < wide.size() && IsThai(characters[start].code)) breaks[characters[start].byte] = true;
+    }
+}
+
+}  // namespace
+
+std::vector<bool> LineBreaks(std::string_view paragraph) {
+    const std::vector<Character> characters = Characters(paragraph);
+    std::vector<bool> breaks(paragraph.size());
+    for (std::size_t i = 1; i < characters.size(); ++i) {
+        breaks[characters[i].byte] = MayBreakBetween(characters[i - 1].code, characters[i].code);
+    }
+    if (std::ranges::any_of(characters, IsThai, &Character::code)) MarkThaiWords(characters, breaks);
+    return breaks;
+}
+
+}  // namespace Vorn

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/describe/Type.h"
+#include "support/LogWatch.h"
+#include "support/TempFolder.h"
+
+namespace Vorn {
+namespace {
+
+enum class Mood { Calm, Merry = 4 };
+VORN_ENUM(Mood, Calm, Merry)
+
+struct Record {
+    static void Describe(Type<Record>& type) {
+        type.Field("Zed", &Record::zed)
+            .Field("Mood", &Record::mood)
+            .Field("At", &Record::at)
+            .Field("Name", &Record::name);
+    }
+
+    std::int64_t zed = 3;
+    Mood mood = Mood::Calm;
+    std::vector<Vec2> at;
+    std::string name;
+};
+
+TEST(RecordTest, JsonKeepsTheListedOrderAndEveryDigit) {
+    const std::string text = Json::Write(ToValue(Record{INT64_MIN + 1, Mood::Merry, {{0.1F, NAN}}, "a\xFF"}));
+    EXPECT_EQ(text, R"({"Zed":-9223372036854775807,"Mood":4,"At":[{"x":0.1,"y":0.0}],"Name":"a�"})");
+    EXPECT_EQ(Json::Write(ToValue(FromValue<Record>(Json::Parse(text, "r")))), text);
+}
+
+TEST(RecordTest, ALenientReadPassesOverStrangersButNotWrongKinds) {
+    const auto read = [](const std::string& text) {
+        return FromValue<Record>(Json::Parse(text, "r"), {.lenient = true});
+    };
+    EXPECT_EQ(read(R"({"Zed": null, "Later": 1})").zed, 3);
+    const std::string deep = "{\"At\":" + std::string(100'000, '[') + std::string(100'000, ']') + ",\"Zed\":1}";
+    for (const std::string& bad :
+         {std::string(R"({"Zed": "1"})"), std::string(R"({"Mood": 1e30})"), std::string("[1]"), deep}) {
+        EXPECT_THROW(read(bad), DataError) << bad.substr(0, 20);
+    }
+}
+
+TEST(MathTest, EulerAnglesComeBackFromTheirRotation) {
+    for (const Vec3& angles : {Vec3(0), Vec3(0, 180, 0), Vec3(0, 0, 270), Vec3(20, 300, 45), Vec3(90, 30, 0)}) {
+        EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05F)
+            << angles.x << " " << angles.y << " " << angles.z;
+    }
+}
+
+TEST(FilesTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    using enum Files::WriteStep;
+    LogWatch log;
+    const TempFolder folder;
+    const auto file = folder / "new/record";
+    ASSERT_TRUE(Files::Write(file, "old"));
+    for (const auto broken : {Open, Write, Sync, Rename}) {
+        const Files::WriteFault fault([broken](Files::WriteStep step, const auto&) { return step == broken; });
+        EXPECT_FALSE(Files::Write(file, "new"));
+        EXPECT_TRUE(log.TakeWarning("record"));
+        EXPECT_EQ(Files::Read(file), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "new"), {}), 1);
+    }
+}
+
+}  // namespace
+}  // namespace Vorn
