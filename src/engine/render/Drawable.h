@@ -22,7 +22,7 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
-    /// Unless overridden: the camera's mask has the object's layer, and nothing at or above the object draws this.
+    /// Unless overridden: the camera's mask has the object's layer.
     virtual bool IsDrawnBy(const Camera& camera) const;
     virtual bool DrawsDescendants() const { return false; }
     /// Tells the size in pixels of the target, before the camera draws anything into it. After a target of another

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace Vorn {
 
@@ -23,6 +25,16 @@ private:
     std::weak_ptr<GlObjects> _owner;
     Kind _kind;
     unsigned _name = 0;
+};
+
+/// The names that are alive in one context, which must be current when this ends.
+class GlObjects {
+public:
+    ~GlObjects();
+
+private:
+    friend class GlObject;
+    std::set<std::pair<GlObject::Kind, unsigned>> _names;
 };
 
 }  // namespace Vorn

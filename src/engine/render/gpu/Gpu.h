@@ -9,6 +9,7 @@
 namespace Vorn {
 
 class GlObjects;
+class HeadlessContext;
 
 /// There is no OpenGL ES 3. The text is one line that a player can be shown.
 class GpuError : public std::runtime_error {
@@ -59,9 +60,8 @@ public:
 
 private:
     friend class GlObject;
-    class Headless;
 
-    std::unique_ptr<Headless> _headless;
+    std::unique_ptr<HeadlessContext> _headless;
     std::shared_ptr<GlObjects> _objects;
     int _maxTextureSize = 0;
     int _openCalls = 0;

@@ -19,6 +19,8 @@ public:
     Int2 Size() const { return _size; }
     /// Replaces a rectangle. `rowLength` is the pixels from one row of `pixels` to the next; 0 for the width.
     void Write(Int2 corner, Int2 size, const void* pixels, int rowLength = 0);
+    /// For a picture on a mesh, which is seen at any size.
+    void MakeMipmaps(bool repeats);
 
     unsigned Name() const { return _object.Name(); }
 

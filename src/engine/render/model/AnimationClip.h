@@ -30,7 +30,7 @@ struct AnimationClip {
 
     const Track* FindTrack(std::string_view bone) const;
     /// The moment of the loop that is reached after so long.
-    float Wrap(double seconds) const;
+    float Wrap(double time) const;
 
     std::string name;  ///< The animation's, or else the file's.
     float seconds = 0;

@@ -20,7 +20,6 @@ struct Model {
         int parent = -1;  ///< Always an earlier node.
         Pose rest;
         std::shared_ptr<const Mesh> mesh;  ///< May be null.
-        std::vector<int> bones;            ///< The node of each of the mesh's bone names.
     };
 
     static constexpr std::string_view Extensions[] = {".glb"};

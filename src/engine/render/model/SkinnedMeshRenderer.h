@@ -22,7 +22,7 @@ public:
     void SetBones(std::vector<Ref<SceneObject>> bones) { _bones = std::move(bones); }
     Ref<SceneObject> RootBone() const { return _rootBone; }
     void SetRootBone(Ref<SceneObject> bone) { _rootBone = bone; }
-    /// Takes each bone, and the root, from the first object of its name at or below `skeleton`.
+    /// Takes each bone, and the root, from the first object of its name below `skeleton`.
     void BindTo(const SceneObject& skeleton);
 
     const SceneObject* Bone(int index) const override;

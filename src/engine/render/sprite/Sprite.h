@@ -33,7 +33,8 @@ public:
     bool IsPlayerFile() const { return _playerFile; }
 
     /// Decodes it anew at full size. Throws DataError. Safe on any thread.
-    Bitmap ToBitmap() const;
+    Bitmap ToBitmap() const { return ToBitmap(_pixelSize); }
+    Bitmap ToBitmap(Int2 size) const;
 
 private:
     std::optional<AssetFile> _file;

@@ -1,0 +1,125 @@
+#include "engine/render/Rendering.h"
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/EnabledList.h"
+#include "engine/render/paint/FramePainter.h"
+
+namespace Vorn::Rendering {
+
+namespace {
+
+constexpr FramePainter::Quality Live{SpriteCache::Patience::MakeDo, 3e6F};
+constexpr FramePainter::Quality LiveComplete{SpriteCache::Patience::Wait, Live.sampleBudget};
+constexpr FramePainter::Quality Keepsake{SpriteCache::Patience::Wait, 16e6F};
+
+/// Stands in for the window.
+struct OffscreenTarget {
+    static const RenderTarget& Get() {
+        std::optional<RenderTarget>& target = Runtime::Get<OffscreenTarget>().target;
+        const Int2 size = Screen::Instance().size;
+        if (!target || target->Size() != size) target.emplace(Gpu::Instance(), size);
+        return *target;
+    }
+
+    std::optional<RenderTarget> target;
+};
+
+/// The enabled Drawables that no other one draws.
+std::vector<Drawable*> TopDrawables() {
+    std::vector<Drawable*> drawables = EnabledList<Drawable>::Instance().Members();
+    std::vector<const SceneObject*> hosts;
+    for (const Drawable* drawable : drawables) {
+        if (drawable->DrawsDescendants()) hosts.push_back(&drawable->Object());
+    }
+    std::erase_if(drawables, [&hosts](const Drawable* drawable) {
+        if (drawable->DrawsDescendants()) return false;
+        for (const SceneObject* above = &drawable->Object(); above; above = above->Parent()) {
+            if (std::find(hosts.begin(), hosts.end(), above) != hosts.end()) return true;
+        }
+        return false;
+    });
+    return drawables;
+}
+
+std::vector<Drawable*> FitTo(const Camera& camera, std::vector<Drawable*> drawables, Int2 size) {
+    std::erase_if(drawables, [&camera](const Drawable* drawable) { return !drawable->IsDrawnBy(camera); });
+    for (Drawable* drawable : drawables) drawable->FitTo(camera, size);
+    return drawables;
+}
+
+void DrawView(FramePainter& painter, const Camera& camera, std::vector<Drawable*> drawables, Int2 size) {
+    std::ranges::stable_sort(drawables, {}, [](const Drawable* drawable) {
+        return std::tuple(drawable->SortingLayer(), drawable->SortingOrder(), -drawable->Object().WorldPosition().z);
+    });
+    painter.BeginView(camera.View(size));
+    if (camera.Clear() == CameraClear::SolidColor) painter.Fill(camera.Background());
+    for (Drawable* drawable : drawables) {
+        painter.Reset();
+        try {
+            drawable->Draw(painter);
+        } catch (const std::exception& error) {
+            Log::Error("{}: {}", drawable->Object().Path(), error.what());
+        }
+    }
+    painter.EndView();
+}
+
+/// `size` is what the scene is laid out for; a window's viewport may have more or fewer pixels.
+void Draw(const std::vector<Camera*>& cameras, Int2 size, const Viewport& viewport, Color ground,
+          FramePainter::Quality quality) {
+    FramePainter& painter = FramePainter::Instance();
+    {
+        const Gpu::Calls calls(Gpu::Instance());
+        viewport.ClearFramebuffer(ground);
+    }
+    if (viewport.size.x <= 0 || viewport.size.y <= 0) return;
+
+    const std::vector<Drawable*> drawables = TopDrawables();
+    const Int2 screenSize = Screen::Instance().size;
+    painter.BeginFrame(viewport, quality);
+    for (const Camera* camera : cameras) {
+        if (!camera) continue;
+        DrawView(painter, *camera, FitTo(*camera, drawables, size), size);
+        if (size != screenSize) FitTo(*camera, drawables, screenSize);
+    }
+    painter.EndFrame();
+}
+
+void DrawScreen(const Viewport& viewport, FramePainter::Quality quality) {
+    Draw(Camera::All(), Screen::Instance().size, viewport, Color::Black(), quality);
+}
+
+}  // namespace
+
+void DrawToWindow(const Rect& viewport) {
+    DrawScreen({.corner = glm::round(viewport.Min()), .size = glm::round(viewport.Size())}, Live);
+}
+
+void DrawOffscreen() {
+    DrawScreen(OffscreenTarget::Get().Whole(), Live);
+    Gpu::Instance().Finish();
+}
+
+Bitmap CaptureScreen() {
+    const RenderTarget& target = OffscreenTarget::Get();
+    DrawScreen(target.Whole(), LiveComplete);
+    Bitmap bitmap = target.Read();
+    // A camera may have cleared to a transparent colour, which a window shows as if over black.
+    bitmap.Premultiply();
+    for (Pixel& pixel : bitmap.Pixels()) pixel.a = 255;
+    return bitmap;
+}
+
+Bitmap Capture(const std::vector<Camera*>& cameras, Int2 size) {
+    const RenderTarget target(Gpu::Instance(), size);
+    Draw(cameras, size, target.Whole(), Color::Clear(), Keepsake);
+    return target.Read();
+}
+
+}  // namespace Vorn::Rendering

@@ -1,0 +1,41 @@
+#include "engine/render/gpu/RenderTarget.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include "engine/render/gpu/Gpu.h"
+
+namespace Vorn {
+
+RenderTarget::RenderTarget(Gpu& gpu, Int2 size, Depth depth)
+    : _texture(std::make_shared<Texture>(gpu, size, Texture::Format::Rgba)),
+      _framebuffer(gpu, GlObject::Kind::Framebuffer) {
+    const Gpu::Calls calls(gpu);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture->Name(), 0);
+    if (depth == Depth::With) {
+        _depth.emplace(gpu, GlObject::Kind::Renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, _depth->Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth->Name());
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw GpuError(fmt::format("The graphics driver cannot draw a picture of {} x {} pixels", size.x, size.y));
+    }
+}
+
+Bitmap RenderTarget::Read() const {
+    Bitmap bitmap(Size());
+    const auto [width, height] = std::pair(bitmap.Width(), bitmap.Height());
+    Whole().Bind();
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + width, &bitmap.At(0, height - 1 - y));
+    }
+    bitmap.Unpremultiply();
+    return bitmap;
+}
+
+}  // namespace Vorn

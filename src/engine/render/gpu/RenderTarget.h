@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/image/Bitmap.h"
+#include "engine/render/gpu/Texture.h"
+#include "engine/render/gpu/Viewport.h"
+
+namespace Vorn {
+
+/// A texture to draw into. Unlike the others, it has its bottom row first.
+class RenderTarget {
+public:
+    enum class Depth { Without, With };
+
+    /// Throws GpuError for a size that the Gpu cannot hold.
+    RenderTarget(Gpu& gpu, Int2 size, Depth depth = Depth::Without);
+
+    Int2 Size() const { return _texture->Size(); }
+    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
+    Viewport Whole() const { return {_framebuffer.Name(), {}, Size()}; }
+    Bitmap Read() const;
+
+private:
+    std::shared_ptr<Texture> _texture;
+    std::optional<GlObject> _depth;
+    GlObject _framebuffer;
+};
+
+}  // namespace Vorn

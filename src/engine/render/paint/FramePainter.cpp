@@ -1,0 +1,120 @@
+#include "engine/render/paint/FramePainter.h"
+
+#include <algorithm>
+
+namespace Vorn {
+
+namespace {
+
+constexpr float LeastAlpha = 0.5F / 255;
+
+/// The sprite's pixels to one of the target's, along the axis on which they are fewer.
+float Shrink(const Sprite& sprite, const Quad& quad) {
+    const auto along = [&](std::size_t corner) {
+        const float texels = glm::length((quad.uvs[corner] - quad.uvs[0]) * Vec2(sprite.PixelSize()));
+        return texels / std::max(glm::distance(quad.corners[corner], quad.corners[0]), 1e-3F);
+    };
+    return along(3) > 0 && along(1) > 0 ? std::min(along(1), along(3)) : along(2);
+}
+
+}  // namespace
+
+FramePainter::FramePainter() : _batch(Gpu::Instance()), _layers(Gpu::Instance(), _batch), _sprites(Gpu::Instance()) {}
+
+void FramePainter::BeginFrame(const Viewport& viewport, Quality quality) {
+    _viewport = viewport;
+    _sampleBudget = quality.sampleBudget;
+    _sprites.BeginFrame(quality.patience);
+}
+
+void FramePainter::BeginView(const Rect& view) {
+    _view = view;
+    _pixelsPerUnit = Vec2(_viewport.size) / view.Size();
+    Reset();
+}
+
+void FramePainter::Fill(Color color) {
+    _batch.Add(Quad::Of(Rect::Between({}, _viewport.size), color), {.clip = _clips.front(), .blended = false});
+}
+
+void FramePainter::Reset() {
+    _clips.assign(1, {.max = _viewport.size});
+    _opacity = 1;
+}
+
+void FramePainter::EndView() {
+    _layers.Flush(_view, _viewport.size, _sampleBudget);
+    _batch.Flush(_viewport);
+}
+
+void FramePainter::EndFrame() {
+    _layers.EndFrame();
+    _sprites.EndFrame();
+}
+
+void FramePainter::Draw(const Sprite* sprite, const Mat4& toWorld, std::span<const Quad> quads) {
+    PlaceVisible(toWorld, quads);
+    if (_placed.empty()) return;
+    if (!sprite) return AddPlaced({.opaque = true});
+    // Of a nine-slice the first quad is a corner, which is never stretched.
+    const SpriteCache::Picture picture = _sprites.Get(*sprite, Shrink(*sprite, _placed.front()));
+    if (picture.texture) AddPlaced(picture);
+}
+
+void FramePainter::Draw(const std::shared_ptr<Texture>& texture, const Mat4& toWorld, std::span<const Quad> quads) {
+    PlaceVisible(toWorld, quads);
+    AddPlaced({texture});
+}
+
+void FramePainter::Draw(const MeshRenderer& mesh) {
+    if (_opacity >= LeastAlpha) _layers.Add(mesh, _clips.back(), _opacity);
+}
+
+void FramePainter::PushClip(const Mat4& toWorld, const Rect& rect, float cornerRadius) {
+    const Projection projection = Project(toWorld);
+    _clips.push_back(_clips.back().Within(projection(rect.Center()), projection.right * rect.width / 2.0F,
+                                          projection.up * rect.height / 2.0F,
+                                          cornerRadius * glm::length(projection.up)));
+}
+
+void FramePainter::PopClip() {
+    if (_clips.size() == 1) throw std::logic_error("PopClip without a PushClip");
+    _clips.pop_back();
+}
+
+bool FramePainter::IsVisible(const Mat4& toWorld, const Rect& rect) const {
+    Quad quad = Quad::Of(rect, {});
+    return Place(quad, Project(toWorld));
+}
+
+FramePainter::Projection FramePainter::Project(const Mat4& toWorld) const {
+    return {Vec2(toWorld[0]) * _pixelsPerUnit, Vec2(toWorld[1]) * _pixelsPerUnit,
+            (Vec2(toWorld[3]) - _view.Min()) * _pixelsPerUnit};
+}
+
+bool FramePainter::Place(Quad& quad, const Projection& projection) const {
+    for (Vec2& corner : quad.corners) corner = projection(corner);
+    const auto& [a, b, c, d] = quad.corners;
+    const Vec2 low(std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}));
+    const Vec2 high(std::max({a.x, b.x, c.x, d.x}), std::max({a.y, b.y, c.y, d.y}));
+    return low.x < high.x && low.y < high.y && _clips.back().Touches(low, high);
+}
+
+void FramePainter::PlaceVisible(const Mat4& toWorld, std::span<const Quad> quads) {
+    _placed.clear();
+    const Projection projection = Project(toWorld);
+    for (Quad quad : quads) {
+        quad.color.a *= _opacity;
+        if (quad.color.a >= LeastAlpha && Place(quad, projection)) _placed.push_back(quad);
+    }
+}
+
+void FramePainter::AddPlaced(const SpriteCache::Picture& picture) {
+    QuadBatch::Style style{picture.texture, _clips.back()};
+    for (const Quad& quad : _placed) {
+        style.blended = !picture.opaque || quad.color.a < 1;
+        _batch.Add(quad, style);
+    }
+}
+
+}  // namespace Vorn

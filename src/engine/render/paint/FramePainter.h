@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Painter.h"
+#include "engine/render/gpu/Gpu.h"
+#include "engine/render/paint/LayerPass.h"
+#include "engine/render/paint/QuadBatch.h"
+#include "engine/render/sprite/SpriteCache.h"
+
+namespace Vorn {
+
+/// The Painter that draws on the Gpu. A frame is BeginFrame, then for each camera BeginView, painting and EndView, then
+/// EndFrame.
+class FramePainter final : public Painter {
+public:
+    struct Quality {
+        SpriteCache::Patience patience;
+        float sampleBudget;  ///< For the models of one view.
+    };
+
+    static FramePainter& Instance() { return Runtime::Get<FramePainter>(); }
+    FramePainter();
+
+    void BeginFrame(const Viewport& viewport, Quality quality);
+    void BeginView(const Rect& view);
+    /// Replaces the viewport's pixels, alpha included.
+    void Fill(Color color);
+    /// Undoes whatever clip and opacity the last Drawable left behind.
+    void Reset();
+    void EndView();
+    void EndFrame();
+
+    void Draw(const Sprite* sprite, const Mat4& toWorld, std::span<const Quad> quads) override;
+    void Draw(const std::shared_ptr<Texture>& texture, const Mat4& toWorld, std::span<const Quad> quads) override;
+    void Draw(const MeshRenderer& mesh) override;
+    void PushClip(const Mat4& toWorld, const Rect& rect, float cornerRadius) override;
+    void PopClip() override;
+    bool IsVisible(const Mat4& toWorld, const Rect& rect) const override;
+    void SetOpacity(float opacity) override { _opacity = opacity; }
+    float PixelsPerUnit() const override { return _pixelsPerUnit.y; }
+
+private:
+    /// From an object's plane to the viewport's pixels.
+    struct Projection {
+        Vec2 operator()(Vec2 point) const {
+            return {origin.x + right.x * point.x + up.x * point.y, origin.y + right.y * point.x + up.y * point.y};
+        }
+
+        Vec2 right, up, origin;
+    };
+
+    Projection Project(const Mat4& toWorld) const;
+    /// Moves the quad into pixels, and says whether the clip lets any of it through.
+    bool Place(Quad& quad, const Projection& projection) const;
+    void PlaceVisible(const Mat4& toWorld, std::span<const Quad> quads);
+    void AddPlaced(const SpriteCache::Picture& picture);
+
+    QuadBatch _batch;
+    LayerPass _layers;
+    SpriteCache _sprites;
+
+    Viewport _viewport;
+    float _sampleBudget = 0;
+    Rect _view;
+    Vec2 _pixelsPerUnit;
+    std::vector<Clip> _clips;  // The first is the whole viewport.
+    float _opacity = 1;
+    std::vector<Quad> _placed;
+};
+
+}  // namespace Vorn

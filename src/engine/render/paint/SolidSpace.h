@@ -1,0 +1,27 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+namespace Vorn {
+
+/// World matrices for the objects of one ModelGroup as they would be if nothing had flattened it: from the group
+/// upwards, and wherever it is 0, the z scale follows the x and y scales. Good only until something moves.
+class SolidSpace {
+public:
+    /// Forgets the last group.
+    void Begin(const SceneObject& group);
+    /// The reference lasts until the next Begin.
+    const Mat4& MatrixOf(const SceneObject& object);
+
+private:
+    const Mat4& Compute(const SceneObject& object, bool aboveGroup);
+
+    // A doll has a few dozen objects, among which a search beats a hash.
+    std::vector<const SceneObject*> _objects;
+    std::deque<Mat4> _matrices;
+};
+
+}  // namespace Vorn

@@ -1,0 +1,105 @@
+#include "engine/render/sprite/SpriteCache.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/render/gpu/Gpu.h"
+
+namespace Vorn {
+
+namespace {
+
+constexpr int SmallestSide = 16;
+constexpr int QuickPixels = 256 * 256;  // So many decode in about a millisecond.
+constexpr float MostShrink = 1.9F;      // Bilinear filtering starts to skip pixels at 2.
+
+std::size_t BytesOf(const Texture& texture) { return sizeof(Pixel) * texture.Size().x * texture.Size().y; }
+
+}  // namespace
+
+void SpriteCache::BeginFrame(Patience patience) {
+    _patience = patience;
+    ++_frame;
+    for (const SpriteDecoder::Result& result : _decoder.TakeResults()) Store(result);
+}
+
+SpriteCache::Picture SpriteCache::Get(const Sprite& sprite, float shrink) {
+    Entry& entry = _entries[sprite.weak_from_this()];
+    const int level = LevelFor(sprite, shrink);
+    if (!entry.broken && !entry.levels.contains(level)) {
+        SpriteDecoder::Job job{sprite.shared_from_this(), level};
+        if (MustDecodeNow(sprite, entry)) {
+            Store(SpriteDecoder::Run(std::move(job)));
+        } else if (std::ranges::count(_missing, job) == 0) {
+            _missing.push_back(std::move(job));
+        }
+    }
+    if (entry.levels.empty()) return {};
+
+    // The level itself, else the next sharper one, else the sharpest.
+    auto nearest = entry.levels.upper_bound(level);
+    if (nearest != entry.levels.begin()) --nearest;
+    nearest->second.lastFrame = _frame;
+    return nearest->second.picture;
+}
+
+void SpriteCache::EndFrame() {
+    _decoder.Want(std::exchange(_missing, {}));
+    if (std::exchange(_grown, false)) Trim();
+}
+
+std::size_t SpriteCache::Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [sprite, entry] : _entries) {
+        for (const auto& [index, level] : entry.levels) bytes += BytesOf(*level.picture.texture);
+    }
+    return bytes;
+}
+
+int SpriteCache::LevelFor(const Sprite& sprite, float shrink) const {
+    int level = 0;
+    int side = std::max(sprite.PixelSize().x, sprite.PixelSize().y);
+    while (side > _gpu.MaxTextureSize() || (shrink > MostShrink && side >= 2 * SmallestSide)) {
+        ++level;
+        side = (side + 1) / 2;
+        shrink /= 2;
+    }
+    return level;
+}
+
+bool SpriteCache::MustDecodeNow(const Sprite& sprite, const Entry& entry) const {
+    if (_patience == Patience::Wait || sprite.PixelSize().x * sprite.PixelSize().y <= QuickPixels) return true;
+    return !sprite.IsPlayerFile() && entry.levels.empty();  // The game's own pictures are never missing for a frame.
+}
+
+void SpriteCache::Store(const SpriteDecoder::Result& result) {
+    Entry& entry = _entries[result.job.sprite];
+    if (result.pixels.IsEmpty()) {
+        if (std::exchange(entry.broken, true)) return;
+        Log::Write(result.job.sprite->IsPlayerFile() ? Log::Level::Warning : Log::Level::Error, result.failure);
+        return;
+    }
+    const auto texture =
+        std::make_shared<Texture>(_gpu, result.pixels.Size(), Texture::Format::Rgba, result.pixels.Pixels().data());
+    entry.levels[result.job.level] = {{texture, result.opaque}, _frame};
+    _grown = true;
+}
+
+void SpriteCache::Trim() {
+    std::erase_if(_entries, [](const auto& entry) { return entry.first.expired(); });
+    std::size_t bytes = Bytes();
+    if (bytes <= _budget) return;
+
+    std::multimap<std::uint64_t, std::pair<Entry*, int>> byAge;
+    for (auto& [sprite, entry] : _entries) {
+        for (const auto& [index, level] : entry.levels) byAge.emplace(level.lastFrame, std::pair(&entry, index));
+    }
+    for (const auto& [lastFrame, place] : byAge) {
+        if (bytes <= _budget || lastFrame == _frame) break;
+        const auto dropped = place.first->levels.extract(place.second);
+        bytes -= BytesOf(*dropped.mapped().picture.texture);
+    }
+}
+
+}  // namespace Vorn

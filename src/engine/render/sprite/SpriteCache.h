@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/render/gpu/Texture.h"
+#include "engine/render/sprite/SpriteDecoder.h"
+
+namespace Vorn {
+
+/// The textures of the sprites drawn lately, each halved until it is about the size at which it is shown.
+class SpriteCache {
+public:
+    static constexpr std::size_t DefaultBudget = std::size_t{96} << 20;
+
+    /// Whether a frame waits for exactly the pictures it wants, or makes do while they are being decoded.
+    enum class Patience { Wait, MakeDo };
+
+    struct Picture {
+        std::shared_ptr<Texture> texture;  ///< Null while it is on its way, and when its file is broken.
+        bool opaque = false;
+    };
+
+    explicit SpriteCache(Gpu& gpu, std::size_t budgetBytes = DefaultBudget) : _gpu(gpu), _budget(budgetBytes) {}
+
+    void BeginFrame(Patience patience);
+    /// `shrink` is the sprite's pixels to one of the target's.
+    Picture Get(const Sprite& sprite, float shrink);
+    /// Drops what is over the budget, longest unused first, but nothing that this frame drew.
+    void EndFrame();
+
+    std::size_t Bytes() const;
+
+private:
+    struct Level {
+        Picture picture;
+        std::uint64_t lastFrame = 0;
+    };
+    struct Entry {
+        std::map<int, Level> levels;
+        bool broken = false;
+    };
+
+    int LevelFor(const Sprite& sprite, float shrink) const;
+    bool MustDecodeNow(const Sprite& sprite, const Entry& entry) const;
+    void Store(const SpriteDecoder::Result& result);
+    void Trim();
+
+    Gpu& _gpu;
+    std::size_t _budget;
+    Patience _patience = Patience::Wait;
+    std::uint64_t _frame = 0;
+    bool _grown = false;
+    std::map<std::weak_ptr<const Sprite>, Entry, std::owner_less<>> _entries;
+    std::vector<SpriteDecoder::Job> _missing;
+    SpriteDecoder _decoder;
+};
+
+}  // namespace Vorn

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/sprite/Sprite.h"
+
+namespace Vorn {
+
+/// Turns sprites into pixels ready for a texture, on threads of its own.
+class SpriteDecoder {
+public:
+    struct Job {
+        /// The sprite's size, halved `level` times.
+        Int2 Size() const { return glm::max((sprite->PixelSize() + (1 << level) - 1) >> level, 1); }
+        bool operator==(const Job&) const = default;
+
+        std::shared_ptr<const Sprite> sprite;
+        int level = 0;
+    };
+
+    struct Result {
+        Job job;
+        Bitmap pixels;  ///< Premultiplied; empty after a failure.
+        bool opaque = false;
+        std::string failure;
+    };
+
+    /// Does a job on the calling thread.
+    static Result Run(Job job);
+
+    /// Replaces the jobs that have not begun, so that what has scrolled out of sight is never decoded.
+    void Want(std::vector<Job> jobs);
+    std::vector<Result> TakeResults();
+
+private:
+    void Work(const std::stop_token& stop);
+
+    std::mutex _mutex;
+    std::condition_variable_any _wanted;
+    std::vector<Job> _waiting;
+    std::vector<Job> _begun;  // Until their results are taken.
+    std::vector<Result> _results;
+    std::vector<std::jthread> _threads;  // Last, so that they end first.
+};
+
+}  // namespace Vorn
