@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include <tiny_gltf.h>
+
 #include "engine/core/Value.h"
 
 namespace Vorn {
@@ -35,7 +37,7 @@ NumberReader ReaderOf(int componentType) {
 
 }  // namespace
 
-GltfFile::GltfFile(const AssetFile& file) : _name(file.Name()) {
+GltfFile::GltfFile(const AssetFile& file) : _name(file.Name()), _data(std::make_shared<tinygltf::Model>()) {
     const std::string bytes = file.Bytes();
     tinygltf::TinyGLTF loader;
     // Pictures go through our own decoders, and a model reaches no other file.
@@ -45,7 +47,7 @@ GltfFile::GltfFile(const AssetFile& file) : _name(file.Name()) {
     std::string warning;
     bool loaded = false;
     try {
-        loaded = loader.LoadBinaryFromMemory(&_data, &error, &warning,
+        loaded = loader.LoadBinaryFromMemory(_data.get(), &error, &warning,
                                              reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     } catch (const std::exception& failure) {
         error = failure.what();
@@ -56,8 +58,8 @@ GltfFile::GltfFile(const AssetFile& file) : _name(file.Name()) {
 std::string GltfFile::Stem() const { return std::filesystem::path(_name).stem().string(); }
 
 std::string_view GltfFile::View(int index) const {
-    const tinygltf::BufferView& view = At(_data.bufferViews, index);
-    const auto& buffer = At(_data.buffers, view.buffer).data;
+    const tinygltf::BufferView& view = At(_data->bufferViews, index);
+    const auto& buffer = At(_data->buffers, view.buffer).data;
     if (view.byteOffset > buffer.size() || view.byteLength > buffer.size() - view.byteOffset) {
         Fail("a view reaches past its buffer");
     }
@@ -65,7 +67,7 @@ std::string_view GltfFile::View(int index) const {
 }
 
 std::vector<float> GltfFile::Numbers(int accessor, int width) const {
-    const tinygltf::Accessor& source = At(_data.accessors, accessor);
+    const tinygltf::Accessor& source = At(_data->accessors, accessor);
     const NumberReader read = ReaderOf(source.componentType);
     if (!read || source.sparse.isSparse || tinygltf::GetNumComponentsInType(source.type) != width) {
         Fail("an accessor is of the wrong kind");
@@ -73,7 +75,7 @@ std::vector<float> GltfFile::Numbers(int accessor, int width) const {
     const std::string_view view = View(source.bufferView);
     const std::size_t numberSize = tinygltf::GetComponentSizeInBytes(source.componentType);
     const std::size_t size = numberSize * width;
-    const std::size_t stride = std::max(_data.bufferViews[source.bufferView].byteStride, size);
+    const std::size_t stride = std::max(_data->bufferViews[source.bufferView].byteStride, size);
     if (source.count == 0 || source.count > view.size() || source.byteOffset > view.size() ||
         (source.count - 1) * stride + size > view.size() - source.byteOffset) {
         Fail("an accessor is empty or reaches past its view");
@@ -92,7 +94,7 @@ std::vector<float> GltfFile::Numbers(int accessor, int width) const {
 }
 
 std::vector<Vec4> GltfFile::Vectors(int accessor, Vec4 fill) const {
-    const int width = std::clamp(tinygltf::GetNumComponentsInType(At(_data.accessors, accessor).type), 1, 4);
+    const int width = std::clamp(tinygltf::GetNumComponentsInType(At(_data->accessors, accessor).type), 1, 4);
     const std::vector<float> numbers = Numbers(accessor, width);
     std::vector<Vec4> vectors(numbers.size() / width, fill);
     const float* number = numbers.data();
@@ -111,7 +113,7 @@ Vec4 GltfFile::Vector(const std::vector<double>& numbers, Vec4 fill) const {
 }
 
 std::shared_ptr<const Bitmap> GltfFile::Picture(int image) const {
-    return std::make_shared<Bitmap>(Bitmap::Decode(View(At(_data.images, image).bufferView), _name));
+    return std::make_shared<Bitmap>(Bitmap::Decode(View(At(_data->images, image).bufferView), _name));
 }
 
 void GltfFile::Fail(const std::string& problem) const { throw DataError(_name + ": damaged model: " + problem); }

@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include <tiny_gltf.h>
-
 #include "engine/assets/AssetFile.h"
 #include "engine/image/Bitmap.h"
+
+namespace tinygltf {
+class Model;
+}
 
 namespace Vorn {
 
@@ -17,7 +19,7 @@ class GltfFile {
 public:
     explicit GltfFile(const AssetFile& file);
 
-    const tinygltf::Model& Data() const { return _data; }
+    const tinygltf::Model& Data() const { return *_data; }
     /// The file's name without folder and extension.
     std::string Stem() const;
 
@@ -46,7 +48,7 @@ private:
     std::string_view View(int index) const;
 
     std::string _name;
-    tinygltf::Model _data;
+    std::shared_ptr<tinygltf::Model> _data;
 };
 
 }  // namespace Vorn

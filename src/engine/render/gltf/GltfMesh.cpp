@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include <glm/gtc/type_ptr.hpp>
+#include <tiny_gltf.h>
 
 #include "engine/render/gltf/GltfFile.h"
 

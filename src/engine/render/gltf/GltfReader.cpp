@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <glm/gtc/quaternion.hpp>
+#include <tiny_gltf.h>
 
 #include "engine/render/gltf/GltfFile.h"
 #include "engine/render/gltf/GltfMesh.h"
