@@ -5,7 +5,8 @@
 #include <fmt/format.h>
 
 #include "bake/core/BakeError.h"
-#include "bake/picture/SvgPng.h"
+#include "bake/picture/Svg.h"
+#include "engine/image/Png.h"
 
 namespace Vorn::Modelling {
 namespace {
@@ -74,21 +75,16 @@ std::string Atlas::CellSvg(const Key& key, const Cell& cell, const Palette& pale
 }
 
 std::string Atlas::Draw(const Palette& palette) const {
-    SvgPixels atlas{_size.x, _size.y, std::vector<uint8_t>(static_cast<size_t>(_size.x) * _size.y * 4)};
+    Bitmap atlas(_size);
     for (const auto& [key, cell] : _cells) {
         const std::string svg = CellSvg(key, cell, palette);
-        SvgPixels pixels;
         try {
-            pixels = Svg(svg, "print").Rasterise(cell.size.x, cell.size.y);
+            atlas.Paste(Svg(svg, "print").Rasterise(cell.size), cell.corner);
         } catch (const BakeError& error) {
             _figure.prints[key.first].drawing.Fail(error.what());
         }
-        for (int row = 0; row < cell.size.y; ++row) {
-            std::copy_n(&pixels.rgba[row * cell.size.x * 4], cell.size.x * 4,
-                        &atlas.rgba[((cell.corner.y + row) * _size.x + cell.corner.x) * 4]);
-        }
     }
-    return EncodeSvgPng(atlas);
+    return Png::Encode(atlas, Png::Effort::Small);
 }
 
 }  // namespace Vorn::Modelling

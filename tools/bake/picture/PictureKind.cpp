@@ -6,7 +6,7 @@
 
 #include "bake/core/BakeFiles.h"
 #include "bake/picture/Svg.h"
-#include "bake/picture/SvgPng.h"
+#include "engine/image/Png.h"
 
 namespace Vorn {
 namespace {
@@ -21,7 +21,9 @@ constexpr double ThumbnailHeight = 360;
 bool IsInclude(const fs::path& file) { return file.filename().string().starts_with('_'); }
 
 BakedFile Picture(const Svg& svg, const SvgFrame& frame, fs::path path) {
-    return BakedResource(path += ".png", EncodeSvgPng(svg.Rasterise(frame), frame));
+    Png::Texts texts{{"Density", fmt::format("{:g}", frame.density)}};
+    if (!frame.border.empty()) texts["Border"] = frame.border;
+    return BakedResource(path += ".png", Png::Encode(svg.Rasterise(frame), Png::Effort::Small, texts));
 }
 
 // The top of the background: its bottom is mostly bare ground.
@@ -39,9 +41,7 @@ BakedFiles BakeDrawing(const fs::path& source, const fs::path& folder) {
     }
     files.push_back(Picture(svg, svg.Whole(), folder / source.stem()));
     if (folder == BackgroundFolder) {
-        const SvgFrame frame = ThumbnailOf(svg.Whole());
-        files.push_back(BakedResource(ThumbnailFolder / source.filename().replace_extension(".png"),
-                                      EncodeSvgPng(svg.Rasterise(frame), {})));
+        files.push_back(Picture(svg, ThumbnailOf(svg.Whole()), ThumbnailFolder / source.stem()));
     }
     return files;
 }
@@ -65,6 +65,6 @@ std::vector<BakeJob> ListJobs(const BakeFolders& folders) {
 
 }  // namespace
 
-BakeKind PictureKind() { return {.name = "picture", .version = 1, .listJobs = ListJobs}; }
+BakeKind PictureKind() { return {.name = "picture", .version = 2, .listJobs = ListJobs}; }
 
 }  // namespace Vorn

@@ -1,5 +1,6 @@
 #include "bake/picture/Svg.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <librsvg/rsvg.h>
@@ -13,15 +14,13 @@ namespace {
 constexpr int LongestSide = 4096;
 
 // Cairo keeps a pixel as one premultiplied 0xAARRGGBB word.
-SvgPixels Unpremultiply(const std::vector<uint32_t>& words, int width, int height) {
-    SvgPixels pixels{width, height, std::vector<uint8_t>(words.size() * 4)};
-    uint8_t* out = pixels.rgba.data();
-    for (const uint32_t word : words) {
-        const uint32_t alpha = word >> 24;
-        for (const int shift : {16, 8, 0}) *out++ = alpha ? ((word >> shift & 255) * 255 + alpha / 2) / alpha : 0;
-        *out++ = alpha;
-    }
-    return pixels;
+Bitmap FromCairo(const std::vector<uint32_t>& words, Int2 size) {
+    Bitmap bitmap(size);
+    std::ranges::transform(words, bitmap.Pixels().begin(), [](uint32_t word) {
+        return Pixel{uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word), uint8_t(word >> 24)};
+    });
+    bitmap.Unpremultiply();
+    return bitmap;
 }
 
 }  // namespace
@@ -43,11 +42,13 @@ Svg::Svg(std::string_view text, std::filesystem::path file) : _file(std::move(fi
     }
 }
 
-SvgPixels Svg::Rasterise(const SvgFrame& frame) const {
-    return Rasterise(frame, std::lround(frame.width * frame.density), std::lround(frame.height * frame.density));
+Bitmap Svg::Rasterise(const SvgFrame& frame) const {
+    return Rasterise(frame, Int2(std::lround(frame.width * frame.density), std::lround(frame.height * frame.density)));
 }
 
-SvgPixels Svg::Rasterise(const SvgFrame& frame, int width, int height) const {
+Bitmap Svg::Rasterise(const SvgFrame& frame, Int2 size) const {
+    const int width = size.x;
+    const int height = size.y;
     if (width < 1 || height < 1 || width > LongestSide || height > LongestSide) {
         throw BakeError(_file, "a picture's sides must be 1 to " + std::to_string(LongestSide) + " pixels long");
     }
@@ -66,7 +67,7 @@ SvgPixels Svg::Rasterise(const SvgFrame& frame, int width, int height) const {
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
     if (!drawn) throw BakeError(_file, error->message);
-    return Unpremultiply(words, width, height);
+    return FromCairo(words, size);
 }
 
 }  // namespace Vorn

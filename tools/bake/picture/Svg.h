@@ -1,22 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/image/Bitmap.h"
+
 struct _RsvgHandle;
 
 namespace Vorn {
-
-/// RGBA pixels with straight alpha, top row first.
-struct SvgPixels {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-};
 
 /// A rectangle of a drawing that makes one picture, in the drawing's units.
 struct SvgFrame {
@@ -40,12 +34,12 @@ public:
     /// The same for each nested <svg> element with an id: the pictures of a sheet.
     std::vector<SvgFrame> Cells() const { return {_frames.begin() + 1, _frames.end()}; }
 
-    SvgPixels Rasterise(const SvgFrame& frame) const;
+    Bitmap Rasterise(const SvgFrame& frame) const;
     /// The whole drawing, stretched to so many pixels.
-    SvgPixels Rasterise(int width, int height) const { return Rasterise(Whole(), width, height); }
+    Bitmap Rasterise(Int2 size) const { return Rasterise(Whole(), size); }
 
 private:
-    SvgPixels Rasterise(const SvgFrame& frame, int width, int height) const;
+    Bitmap Rasterise(const SvgFrame& frame, Int2 size) const;
 
     std::filesystem::path _file;
     std::vector<SvgFrame> _frames;
