@@ -19,7 +19,7 @@ struct Control {
 /// out, and so is everything while an InputBlock lives.
 std::vector<Control> ReachableControls();
 
-/// The texts that are drawn on the screen, apart from those hidden behind an opaque panel.
+/// The texts that are drawn on the screen, apart from those hidden behind an opaque plain colour.
 std::vector<std::string> VisibleTexts();
 
 struct Overflow {

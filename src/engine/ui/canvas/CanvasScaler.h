@@ -11,8 +11,6 @@ VORN_ENUM(ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink)
 /// Says how many units the root canvas on its object spans. A canvas without one expands from 720 x 1280.
 class CanvasScaler final : public Component {
 public:
-    static constexpr Vec2 DefaultReference{720, 1280};
-
     static void Describe(Type<CanvasScaler>& type);
 
     Vec2 ReferenceResolution() const { return _reference; }
@@ -26,7 +24,7 @@ public:
     float ScaleFactor(Vec2 targetSize) const;
 
 private:
-    Vec2 _reference = DefaultReference;
+    Vec2 _reference{720, 1280};
     ScreenMatchMode _mode = ScreenMatchMode::Expand;
     float _match = 0;
 };

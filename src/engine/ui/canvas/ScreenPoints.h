@@ -12,6 +12,9 @@ namespace Vorn::ScreenPoints {
 std::optional<Vec2> ToLocal(const SceneObject& object, Vec2 screenPoint);
 std::optional<Vec3> ToWorld(const SceneObject& object, Vec2 screenPoint);
 
+/// Whether the rectangle lies under a screen point, covered or not.
+bool Contains(const RectTransform& rectangle, Vec2 screenPoint);
+
 Vec2 FromLocal(const SceneObject& object, Vec2 localPoint);
 /// The upright screen rectangle around it.
 Rect Bounds(const RectTransform& rectangle);

@@ -58,7 +58,9 @@ private:
         bool operator==(const Range&) const = default;
     };
 
+    Vec2 ViewSize() const;
     Range Travel() const;
+    float Confine(float position, const Range& travel, int axis) const;
     bool Scrolls(int axis) const { return axis == 0 ? _horizontal : _vertical; }
     void SetNormalized(int axis, float position);
     void Coast(float seconds);
@@ -70,8 +72,6 @@ private:
     bool _inertia = true;
 
     bool _dragging = false;
-    Vec2 _pulled;  // Where the finger would have the content if its ends did not resist.
-    Vec2 _dragPosition;
     Vec2 _velocity;
     Vec2 _lastPosition;
     std::optional<Range> _lastTravel;

@@ -20,6 +20,7 @@ public:
     void SetValueWithoutNotify(float value);
 
     void OnPointerDown(const PointerEvent& event) override;
+    void OnPotentialDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
     Signal<float> ValueChanged;
@@ -28,14 +29,17 @@ protected:
     void OnEnable() override;
 
 private:
-    std::optional<float> ValueAt(Vec2 screenPoint) const;
+    int Axis() const { return _vertical ? 1 : 0; }
+    /// Not clamped.
+    float ValueAt(Vec2 screenPoint) const;
 
     float _value = 0;
     bool _vertical = false;
     Ref<RectTransform> _fill;
     Ref<RectTransform> _handle;
     std::vector<BoundCall> _onValueChanged;
-    float _grip = 0;  // From the finger to the value, so that a handle taken by its edge does not jump.
+    std::optional<float> _notified;  // The value that the listeners are being told.
+    float _grip = 0;                 // From the finger to the value, so that a handle taken by its edge does not jump.
 };
 
 }  // namespace Vorn

@@ -29,11 +29,14 @@ public:
     RectTransform& Rectangle() const;
 
     virtual bool IsPanel() const { return false; }
-    /// `color` is the shown colour, faded by the groups above.
-    virtual void Paint(Painter& painter, Color color) = 0;
+    /// `canvasScale` is the world units to one unit of the root canvas.
+    virtual void Paint(Painter& painter, float canvasScale) = 0;
 
 protected:
     explicit Graphic(Color color = Color::White()) : _color(color) {}
+
+    /// An override must call this.
+    void OnEnable() override { Rectangle(); }
 
 private:
     enum class Choice { Unsaid, No, Yes };

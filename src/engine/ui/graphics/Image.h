@@ -35,7 +35,7 @@ public:
     void SetNativeSize();
 
     bool IsPanel() const override;
-    void Paint(Painter& painter, Color color) override;
+    void Paint(Painter& painter, float canvasScale) override;
 
 private:
     Asset<Sprite> _sprite;

@@ -57,13 +57,14 @@ public:
     /// The text as it is laid out now.
     const TextBlock& Block() const;
 
-    void Paint(Painter& painter, Color color) override;
+    void Paint(Painter& painter, float canvasScale) override;
 
 protected:
     void OnEnable() override;
 
 private:
     void HugText();
+    void PaintCaret(Painter& painter) const;
 
     std::string _text;
     Asset<Font> _font;

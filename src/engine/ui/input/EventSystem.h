@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/canvas/CanvasSnapshot.h"
 #include "engine/ui/input/Input.h"
 #include "engine/ui/input/PointerHandlers.h"
 
@@ -28,6 +29,8 @@ public:
     void ClearPressTarget() { _pressed = nullptr; }
     /// The present touch will not be a click.
     void CancelClick() { _mayClick = false; }
+    /// The present touch becomes a drag with its first move.
+    void SkipDragThreshold() { _dragsAtOnce = true; }
     bool IsDragging() const { return _dragging; }
 
 private:
@@ -39,6 +42,7 @@ private:
 
     void BeginDrag();
     void Finish(bool click);
+    void EndEditingElsewhere() const;
     void Hover(SceneObject* hit);
 
     int _dragThreshold = 10;
@@ -47,7 +51,8 @@ private:
     Ref<SceneObject> _pressed;
     Ref<SceneObject> _dragged;
     Ref<SceneObject> _hovered;
-    Vec2 _secondTravel;
+    CanvasSnapshot _snapshot;  // Kept for its memory.
+    bool _dragsAtOnce = false;
     bool _mayClick = false;
     bool _dragging = false;
 };

@@ -14,7 +14,7 @@ namespace Vorn {
 struct Touch {
     int finger = 0;
     Vec2 position;
-    Vec2 delta;  ///< Since the fingers were last reported to have moved.
+    Vec2 delta;  ///< The move that a drag handler is being told of; zero at other times.
 };
 
 /// What the player does. The window or the driver feeds it at any time; it is played back in that order when the next

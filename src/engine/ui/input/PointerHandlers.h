@@ -85,6 +85,11 @@ bool HasHandler(const SceneObject& object) {
     return false;
 }
 
+/// Such an object can be touched on its rectangle, even with no graphic.
+inline bool HandlesTouches(const SceneObject& object) {
+    return HasHandler<PressHandler>(object) || HasHandler<DragHandler>(object);
+}
+
 /// `from` or its nearest ancestor with an enabled Handler, or null.
 template <class Handler>
 SceneObject* NearestHandler(SceneObject* from) {
