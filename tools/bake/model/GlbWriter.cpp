@@ -38,7 +38,7 @@ GlbWriter::GlbWriter(const Rig& rig) : _rig(rig), _model(std::make_unique<tinygl
     _model->defaultScene = Push(_model->scenes, {});
     for (const Rig::Bone& bone : rig.Bones()) {
         const bool isRoot = bone.parent == Rig::NoBone;
-        const vec3 offset = (bone.at - (isRoot ? vec3(0) : rig.Bones()[bone.parent].at)) * Metres;
+        const vec3 offset = rig.Offset(_model->nodes.size()) * Metres;
         tinygltf::Node node;
         node.name = bone.name;
         node.translation = {offset.x, offset.y, offset.z};
@@ -170,7 +170,6 @@ void GlbWriter::AddMotion(const std::string& name, const Choreography& motion) {
         channel.target_node = static_cast<int>(bone);
         channel.target_path = path;
     };
-    // Every bone gets both channels, so that nothing is left over from the motion that played before.
     for (size_t bone = 0; bone < _rig.Bones().size(); ++bone) {
         glm::vec4 last{0, 0, 0, 1};
         const auto rotations = Converted(poses, [&](const auto& pose) {
@@ -179,8 +178,14 @@ void GlbWriter::AddMotion(const std::string& name, const Choreography& motion) {
             return last = glm::dot(last, next) < 0 ? -next : next;
         });
         const auto positions = Converted(poses, [&](const auto& pose) { return pose[bone].position * Metres; });
+        const auto scales = Converted(poses, [&](const auto& pose) { return pose[bone].scale; });
+        const auto leaves = [](const auto& keys, auto rest) {
+            return std::ranges::any_of(keys, [&](const auto& key) { return glm::distance(key, rest) > 1e-5f; });
+        };
         addChannel(bone, "rotation", AddAccessor(rotations, TINYGLTF_TYPE_VEC4, Float));
-        addChannel(bone, "translation", AddAccessor(positions, TINYGLTF_TYPE_VEC3, Float));
+        if (leaves(positions, _rig.Offset(bone) * Metres))
+            addChannel(bone, "translation", AddAccessor(positions, TINYGLTF_TYPE_VEC3, Float));
+        if (leaves(scales, vec3(1))) addChannel(bone, "scale", AddAccessor(scales, TINYGLTF_TYPE_VEC3, Float));
     }
     _model->animations.push_back(animation);
 }

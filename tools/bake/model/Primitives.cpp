@@ -13,7 +13,7 @@ Look LookOf(const Figure& figure, const Finish& finish) {
     return figure.prints[finish.print].clear ? Look::Clear : Look::Printed;
 }
 
-vec3 ColourAt(const Figure& figure, const Palette& palette, const Finish& finish, float height) {
+vec3 ColourAt(const Figure& figure, const Palette& palette, const Finish& finish, const Surface::Vertex& vertex) {
     const Look look = LookOf(figure, finish);
     if (look == Look::Clear) return vec3(1);
 
@@ -21,8 +21,9 @@ vec3 ColourAt(const Figure& figure, const Palette& palette, const Finish& finish
     vec3 colour = own;
     if (finish.fade != Finish::None) {
         const Figure::Fade& fade = figure.fades[finish.fade];
-        colour = glm::mix(colour, palette.Colour(fade.colour), fade.At(height));
+        colour = glm::mix(colour, palette.Colour(fade.colour), fade.At(vertex.position.y));
     }
+    colour = glm::mix(colour, Palette::Dark(colour), vertex.shade);
     if (finish.inked) colour = Palette::Ink(colour);
     // A print already holds the piece's own colour, and can only be darkened from there.
     return look == Look::Printed ? glm::min((colour + 1e-6f) / (own + 1e-6f), 1.0f) : colour;
@@ -47,7 +48,7 @@ std::vector<Primitive> MakePrimitives(const Figure& figure, const Rig& rig, cons
             const Surface::Vertex& vertex = figure.surface.vertices[triangle.corners[corner]];
             primitive.positions.push_back(vertex.position);
             primitive.normals.push_back(vertex.normal);
-            primitive.colours.push_back(ColourAt(figure, palette, finish, vertex.position.y));
+            primitive.colours.push_back(ColourAt(figure, palette, finish, vertex));
             primitive.texture.push_back(texture);
             if (rig.Bones().empty()) continue;
             const Rig::Binding binding =

@@ -36,8 +36,9 @@ std::vector<Triangle> TakeInside(Surface& surface, const Field& region) {
             const Surface::Vertex a = surface.vertices[inner], b = surface.vertices[outer];
             const float along = Crossing(region, a.position, b.position);
             entry->second = {surface.vertices.size(), along};
-            surface.vertices.push_back(
-                {glm::mix(a.position, b.position, along), glm::normalize(glm::mix(a.normal, b.normal, along))});
+            surface.vertices.push_back({glm::mix(a.position, b.position, along),
+                                        glm::normalize(glm::mix(a.normal, b.normal, along)),
+                                        glm::mix(a.shade, b.shade, along)});
         }
         return entry->second;
     };

@@ -44,17 +44,21 @@ Surface Lathe::Build() const {
     const bool closed = arc.y - arc.x >= 360;
     const int columns = closed ? sides : sides + 1;
     std::vector<glm::vec3> points;
+    std::vector<float> shades;
     for (const float row : rows) {
         for (int column = 0; column < columns; ++column) {
             const float angle = glm::radians(glm::mix(arc.x, arc.y, static_cast<float>(column) / sides));
             const float notch = scallops.depth * (1 - std::abs(std::sin(angle * scallops.count / 2)));
             vec2 point = PointAt(profile, distances, row - notch * row / length);
-            point.x += pleats.depth * std::cos(angle * pleats.count) * row / length;
+            const float fold = std::cos(angle * pleats.count) * row / length;
+            point.x += pleats.depth * fold;
+            shades.push_back(std::max(-fold, 0.0f));
             points.emplace_back(point.x * std::sin(angle), point.y, point.x * std::cos(angle));
         }
     }
 
     Surface surface = Surface::Grid(points, columns, closed);
+    for (size_t i = 0; i < shades.size(); ++i) surface.vertices[i].shade = shades[i];
     if (line <= 0) return surface;
     for (Surface::Triangle& triangle : surface.triangles) {
         triangle.finish.inked = std::ranges::max(triangle.corners) >= points.size() - columns;

@@ -27,6 +27,7 @@ struct Surface {
     struct Vertex {
         glm::vec3 position{0};
         glm::vec3 normal{0};
+        float shade = 0;  ///< How deep in a fold it lies, from 0 to 1.
     };
     struct Triangle {
         std::array<uint32_t, 3> corners{};

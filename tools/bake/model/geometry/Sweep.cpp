@@ -38,7 +38,9 @@ Surface Sweep::Build() const {
             addRing(1, 0);
         }
     }
-    return Surface::Grid(points, sides, true);
+    Surface surface = Surface::Grid(points, sides, true);
+    for (size_t i = 0; grooved && i < points.size(); ++i) surface.vertices[i].shade = 2 * i % sides == 0 ? 1 : 0;
+    return surface;
 }
 
 }  // namespace Vorn::Modelling

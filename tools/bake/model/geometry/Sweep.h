@@ -13,7 +13,8 @@ struct Sweep {
     float flat = 1;  ///< Thickness over width.
     /// The direction that the flat side faces at a point of the path. Without it the tube just avoids twisting.
     std::function<glm::vec3(glm::vec3)> facing;
-    bool open = false;  ///< Leaves off the domes that close the ends.
+    bool open = false;     ///< Leaves off the domes that close the ends.
+    bool grooved = false;  ///< Shades the two edges, to set it off from the locks beside it.
 
     Surface Build() const;
 };

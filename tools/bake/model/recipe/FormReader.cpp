@@ -68,9 +68,9 @@ Surface Locks(const Entry& piece, const Library& library) {
 
     Surface locks;
     for (const float angle : fan) {
-        Sweep sweep{.sides = piece.Count("sides", 6, 3), .flat = piece.Number("flat", 0.4f)};
+        Sweep sweep{.sides = piece.Count("sides", 6, 3), .flat = piece.Number("flat", 0.4f), .grooved = true};
         sweep.facing = [centre](vec3 at) { return at - vec3(centre.x, std::min(at.y, centre.y), centre.z); };
-        for (const glm::vec4& point : Spline(piece["lock"].Path(), piece.Count("steps", 2))) {
+        for (const glm::vec4& point : Spline(piece["lock"].Path(), piece.Count("steps", 3))) {
             sweep.path.emplace_back(centre + OnScalp(radii + point.z, point.x + angle, point.y), point.w);
         }
         locks.Append(sweep.Build());

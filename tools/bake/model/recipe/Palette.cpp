@@ -9,6 +9,7 @@ namespace Vorn::Modelling {
 using glm::vec3;
 
 // Shades lean towards plum and gain saturation: plain grey ones look dirty beside pastels.
+vec3 Palette::Dark(vec3 colour) { return glm::pow(colour, vec3(1.2f)) * vec3(0.89f, 0.85f, 0.89f); }
 vec3 Palette::Ink(vec3 colour) { return glm::pow(colour, vec3(1.25f)) * vec3(0.64f, 0.56f, 0.62f); }
 
 std::string Palette::Hex(vec3 colour) {
@@ -22,7 +23,7 @@ vec3 Palette::Colour(const std::string& text, const Entry& where) const {
         const vec3 base = Colour(text.substr(0, dot), where);
         const std::string shade = text.substr(dot + 1);
         if (shade == "light") return glm::mix(base, vec3(1, 0.98f, 0.96f), 0.4f);
-        if (shade == "dark") return glm::pow(base, vec3(1.2f)) * vec3(0.89f, 0.85f, 0.89f);
+        if (shade == "dark") return Dark(base);
         if (shade == "ink") return Ink(base);
         where.Fail("'" + shade + "' is not a shade: there are light, dark and ink");
     }

@@ -15,6 +15,8 @@ public:
     /// The SVG text with every $colour and $drawing filled in.
     std::string Drawing(const Entry& drawing) const;
 
+    /// The shade of a colour in a fold.
+    static glm::vec3 Dark(glm::vec3 colour);
     /// The shade in which lines are drawn on a colour.
     static glm::vec3 Ink(glm::vec3 colour);
     static std::string Hex(glm::vec3 colour);

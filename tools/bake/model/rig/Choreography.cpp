@@ -12,7 +12,7 @@ quat Aim(vec3 from, vec3 to) { return quat(glm::normalize(from), glm::normalize(
 
 Choreography::Choreography(const Rig& rig, const Entry& motion, const std::optional<Entry>& stance)
     : _rig(rig), _seconds(motion["seconds"].Positive()) {
-    motion.Allow({"seconds", "tracks", "still"});
+    motion.Allow({"seconds", "tracks"});
     for (const Rig::Bone& bone : rig.Bones()) {
         const vec3 flip = Flip(_tracks.size());
         _tracks.push_back({.reach = Track(bone.at * flip), .bend = Track(bone.bend * flip)});
@@ -33,6 +33,7 @@ void Choreography::Read(const Entry& tracks) {
             Track Tracks::*track = nullptr;
             if (aspect.empty()) track = &Tracks::turn;
             if (aspect == ".move") track = &Tracks::move;
+            if (aspect == ".scale") track = &Tracks::scale;
             if (aspect == ".reach" && reaches) track = &Tracks::reach;
             if (aspect == ".bend" && reaches) track = &Tracks::bend;
             if (!track) keys.Fail("'" + name + "' has no track '" + aspect + "'");
@@ -54,9 +55,9 @@ std::vector<Choreography::Joint> Choreography::Keyed(float phase) const {
     const std::vector<Rig::Bone>& bones = _rig.Bones();
     std::vector<Joint> pose;
     for (size_t i = 0; i < bones.size(); ++i) {
-        const vec3 offset = bones[i].at - (i == 0 ? vec3(0) : bones[bones[i].parent].at);
         const vec3 flip = Flip(i), turnFlip{1, flip.x, flip.x};
-        pose.push_back({offset + _tracks[i].move.At(phase) * flip, Turn(_tracks[i].turn.At(phase) * turnFlip)});
+        pose.push_back({_rig.Offset(i) + _tracks[i].move.At(phase) * flip, Turn(_tracks[i].turn.At(phase) * turnFlip),
+                        _tracks[i].scale.At(phase)});
         if (bones[i].reachesFrom != Rig::NoBone) Reach(i, phase, pose);
     }
     return pose;

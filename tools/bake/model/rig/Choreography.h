@@ -14,6 +14,7 @@ public:
     struct Joint {
         glm::vec3 position{0};
         glm::quat rotation{1, 0, 0, 0};
+        glm::vec3 scale{1};  ///< Meant for bones without children.
     };
 
     /// `stance` holds the tracks that apply where the motion has none. The rig must outlive this.
@@ -28,6 +29,7 @@ private:
     struct Tracks {
         Track turn;
         Track move;
+        Track scale{glm::vec3(1)};
         Track reach;
         Track bend;
     };

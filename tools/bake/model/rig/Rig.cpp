@@ -17,11 +17,20 @@ float Claim(const Rig::Bone& bone, vec3 point) {
     return claim * (1 - glm::smoothstep(bone.radius, bone.radius + bone.ease, aside));
 }
 
+/// A wide skirt has room for the thigh to move inside it; a tight or a long one has to go along.
+float ClaimOnDrape(const Rig::Bone& bone, vec3 point) {
+    if (bone.radius > 0) return 0;
+    const vec3 offset = (point - bone.at) / bone.ease;
+    const float isWide = glm::smoothstep(1.3f, 2.8f, glm::length(glm::cross(offset, bone.axis)));
+    const float isLong = glm::smoothstep(2.0f, 5.0f, glm::dot(offset, bone.axis));
+    return Claim(bone, point) * (1 - bone.slack * isWide * (1 - isLong));
+}
+
 }  // namespace
 
 Rig::Rig(const Entry& bones) {
     for (const auto& [name, entry] : bones.Members()) {
-        entry.Allow({"parent", "at", "mirror", "carries", "along", "ease", "axis", "radius"},
+        entry.Allow({"parent", "at", "mirror", "carries", "along", "ease", "axis", "radius", "slack", "forDrapes"},
                     {"reachesFrom", "bend", "hang", "lag"});
         if (!entry.Flag("mirror")) {
             Add(name, entry, 0);
@@ -43,6 +52,8 @@ void Rig::Add(const std::string& name, const Entry& entry, int side) {
               .along = entry.Has("along") ? glm::normalize(entry["along"].Vector()) * flip : vec3(0),
               .ease = entry.Has("ease") ? entry["ease"].Positive() : 3,
               .radius = entry.Number("radius", 0),
+              .slack = entry.Number("slack", 0),
+              .forDrapes = entry.Flag("forDrapes"),
               .hang = entry.Number("hang", 0),
               .lag = entry.Number("lag", 0)};
     bone.axis = entry.Has("axis") ? glm::normalize(entry["axis"].Vector()) * flip : bone.along;
@@ -92,7 +103,7 @@ std::vector<float> Rig::Shares(vec3 point, float drape) const {
     for (size_t i = 1; i < _bones.size(); ++i) {
         const Bone& bone = _bones[i];
         const bool startsLimb = bone.side != 0 && _bones[bone.parent].side == 0;
-        float claim = drape > 0 && bone.radius > 0 ? 0 : Claim(bone, point);
+        float claim = drape > 0 ? ClaimOnDrape(bone, point) : bone.forDrapes ? 0 : Claim(bone, point);
         if (startsLimb) {
             const float halfWidth = std::max(drape, 0.25f);
             claim *= glm::smoothstep(-halfWidth, halfWidth, point.x * static_cast<float>(bone.side));

@@ -19,11 +19,13 @@ public:
         int side = 0;       ///< 1 on the figure's left, which is +x; -1 on its right.
         glm::vec3 at{0};
 
-        bool carries = false;  ///< It takes over all that its parent has.
-        glm::vec3 along{0};    ///< Otherwise it takes what lies in this direction from it; zero for nothing.
-        float ease = 0;        ///< Half the length over which it takes over.
-        glm::vec3 axis{0};     ///< The line that `radius` is measured from.
-        float radius = 0;      ///< How far from its axis it still takes over; 0 for no limit.
+        bool carries = false;    ///< It takes over all that its parent has.
+        glm::vec3 along{0};      ///< Otherwise it takes what lies in this direction from it; zero for nothing.
+        float ease = 0;          ///< Half the length over which it takes over.
+        glm::vec3 axis{0};       ///< The line that `radius` is measured from.
+        float radius = 0;        ///< How far from its axis it still takes over; 0 for no limit.
+        float slack = 0;         ///< How much of its movement is lost on draped cloth that stands well off it.
+        bool forDrapes = false;  ///< It takes over only draped cloth.
 
         int reachesFrom = NoBone;  ///< For the end of a two-bone limb: the bone that carries its target.
         glm::vec3 bend{0};         ///< Where that limb's middle joint points.
@@ -54,6 +56,10 @@ public:
 
     /// Parents come before their children.
     const std::vector<Bone>& Bones() const { return _bones; }
+    /// Where a bone rests, measured from its parent.
+    glm::vec3 Offset(size_t bone) const {
+        return _bones[bone].at - (bone == 0 ? glm::vec3(0) : _bones[_bones[bone].parent].at);
+    }
     int Find(std::string_view name) const;
     Binding ReadBinding(const Entry& piece) const;
     Weights Weigh(glm::vec3 point, const Binding& binding, bool mirrored) const;

@@ -1,0 +1,45 @@
+#include "bake/studio/Sittings.h"
+
+#include "bake/core/BakeFiles.h"
+#include "engine/core/Yaml.h"
+
+namespace Vorn {
+namespace {
+
+Value ReadYaml(const std::filesystem::path& file) { return Yaml::Parse(BakeFiles::Read(file), file.string()); }
+
+}  // namespace
+
+Sittings::Sittings(const BakeFolders& folders)
+    : _wardrobe(folders.assets / "tables"), _settings(ReadYaml(folders.assets / "portraits/_thumbnails.yaml")) {
+    _settings.AllowOnly({"dolls", "kinds", "items"});
+}
+
+Portrait Sittings::Doll(const std::string& gender) const {
+    Portrait portrait;
+    portrait.Apply(_settings["dolls"][gender == "Male" ? "Male" : "Female"], _wardrobe);
+    return portrait;
+}
+
+Portrait Sittings::Read(const std::filesystem::path& file) const {
+    const Value settings = ReadYaml(file);
+    Portrait portrait;
+    if (const Value* doll = settings.Find("doll")) {
+        if (!_settings["dolls"].Find(doll->AsText())) doll->Fail("a doll is Female or Male");
+        portrait = Doll(doll->AsText());
+    }
+    portrait.Apply(settings, _wardrobe);
+    return portrait;
+}
+
+Portrait Sittings::Thumbnail(Portrait portrait, const std::string& kind, const std::string& path) const {
+    portrait.Apply(_settings["kinds"][kind], _wardrobe);
+    const Value::Member* best = nullptr;
+    for (const Value::Member& item : _settings["items"].Members()) {
+        if (path.starts_with(item.key) && (!best || item.key.size() > best->key.size())) best = &item;
+    }
+    if (best) portrait.Apply(best->value, _wardrobe);
+    return portrait;
+}
+
+}  // namespace Vorn
