@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/render/Camera.h"
+#include "engine/render/EnabledList.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/canvas/CanvasScaler.h"
@@ -16,10 +17,6 @@ namespace Vorn {
 namespace {
 
 constexpr float DefaultViewHeight = 12.8F;
-
-struct EnabledCanvases {
-    std::vector<Canvas*> oldestFirst;
-};
 
 class PaintingWalk final : public CanvasWalk {
 public:
@@ -63,7 +60,7 @@ void Canvas::ListShown(std::vector<Canvas*>& canvases) {
                           canvas->SortingOrder(), -canvas->Object().WorldPosition().z);
     };
     canvases.clear();
-    for (Canvas* canvas : Runtime::Get<EnabledCanvases>().oldestFirst) {
+    for (Canvas* canvas : EnabledList<Canvas>::Instance().Members()) {
         if (canvas->IsShown()) canvases.insert(std::ranges::upper_bound(canvases, place(canvas), {}, place), canvas);
     }
 }
@@ -116,14 +113,14 @@ void Canvas::OnCreate() {
 
 void Canvas::OnEnable() {
     Drawable::OnEnable();
-    Runtime::Get<EnabledCanvases>().oldestFirst.push_back(this);
+    EnabledList<Canvas>::Instance().Add(*this);
     LayOut(Screen::Instance().size);
 }
 
 void Canvas::OnUpdate() { LayOut(Screen::Instance().size); }
 
 void Canvas::OnDisable() {
-    std::erase(Runtime::Get<EnabledCanvases>().oldestFirst, this);
+    EnabledList<Canvas>::Instance().Remove(*this);
     Drawable::OnDisable();
 }
 
