@@ -10,8 +10,8 @@
 #include "engine/image/Png.h"
 
 int main(int argc, char** argv) {
-    // "model:" and "motion:" both hold the filter, which also keeps the bake from clearing out the other kinds' files.
-    Vorn::BakeOptions options{.folders = {VELVANE_ASSETS_DIR, VELVANE_SHARE_DIR}, .only = "mo"};
+    // It bakes into a folder of its own, since a bake clears out the files of the kinds that it is not given.
+    Vorn::BakeOptions options{.folders = {VELVANE_ASSETS_DIR, VELVANE_SHEET_DIR}};
     Vorn::ContactSheet sheet;
     std::filesystem::path picture;
 
