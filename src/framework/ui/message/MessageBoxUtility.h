@@ -3,22 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Signal.h"
 #include "framework/root/LanguageType.h"
-
-namespace Vorn {
-enum class MessageBoxType {
-    Type_None,
-    Type_Confirm,
-    Type_ConfirmCancel,
-    Type_Waiting,
-    Type_Confirm_TimeWait,
-    Type_ConfirmCancelAppQuit
-};
-
-/// The words on the two buttons.
-enum class BtnStringType { Confirm_Cancel, Yes_No };
-}  // namespace Vorn
+#include "framework/ui/message/MessageInfo.h"
 
 /// Asks for a message box. A request returns at once and is shown when its turn comes, once a general scene is current
 /// and no fade or scene change runs. Texts are in the player's language already. Any callback may be empty; one that
@@ -37,6 +23,9 @@ void MessageBoxConfirmTimeWait(std::string msg, Action confirm, int waitTime,
                                BtnStringType btnstringType = BtnStringType::Confirm_Cancel);
 /// Has no buttons, and closes when `waitEnd`, asked every second, says true.
 void MessageBoxWaiting(std::string msg, std::function<bool()> waitEnd);
+
+/// Any of the above, spelt out.
+void SetMessageBox(MessageInfo message);
 
 /// Hides the box and drops its queue, with no callback. These two do nothing when there is no box.
 void MessageBoxClear();
