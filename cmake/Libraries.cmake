@@ -3,7 +3,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 foreach(name
-        egl fmt fontconfig freetype2 glesv2 harfbuzz libcrypto libcurl libexif libnotify libpng librsvg-2.0
+        egl fmt fontconfig freetype2 glesv2 glib-2.0 harfbuzz libcrypto libcurl libexif libnotify libpng librsvg-2.0
         libthai libturbojpeg libxxhash libzip ogg openal sdl2 sndfile tinygltf yaml-cpp)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${name})
 endforeach()

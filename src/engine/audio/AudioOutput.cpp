@@ -16,9 +16,22 @@ constexpr float ShortClipSeconds = 1.5F;
 /// A voice that joins later than this skips what it missed.
 constexpr double ToleratedLateness = 0.5;
 
-template <class T>
-bool CanTake(const std::future<T>& future) {
+template <class Future>
+bool CanTake(const Future& future) {
     return future.valid() && future.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+}
+
+ALuint MakeBuffer(const Asset<AudioClip>& clip) {
+    ALuint buffer = 0;
+    try {
+        const std::vector<std::int16_t> samples = clip->Samples();
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(std::span(samples).size_bytes()), clip->SampleRate());
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+    }
+    return buffer;
 }
 
 void Configure(ALuint source, const Voice& voice) {
@@ -76,7 +89,7 @@ AudioOutput::~AudioOutput() {
     for (const Channel& channel : _channels) {
         if (channel.source) alDeleteSources(1, &channel.source);
     }
-    for (const auto& [clip, sound] : _sounds) alDeleteBuffers(1, &sound.buffer);
+    for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer.get());
 }
 
 void AudioOutput::Add(std::shared_ptr<const Voice> voice) {
@@ -116,22 +129,12 @@ bool AudioOutput::Follow(Channel& channel) {
 }
 
 unsigned AudioOutput::BufferOf(const Asset<AudioClip>& clip) {
-    const auto [entry, isNew] = _sounds.try_emplace(clip);
-    Sound& sound = entry->second;
-    if (isNew) {
+    std::shared_future<ALuint>& buffer = _buffers[clip];
+    if (!buffer.valid()) {
         const bool onTheSpot = _kind == Kind::Loopback || clip->Length() <= ShortClipSeconds;
-        sound.decoding = std::async(onTheSpot ? std::launch::deferred : std::launch::async, &AudioClip::Samples, clip);
+        buffer = std::async(onTheSpot ? std::launch::deferred : std::launch::async, MakeBuffer, clip);
     }
-    if (!CanTake(sound.decoding)) return sound.buffer;
-    try {
-        const std::vector<std::int16_t> samples = sound.decoding.get();
-        alGenBuffers(1, &sound.buffer);
-        alBufferData(sound.buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                     static_cast<ALsizei>(std::span(samples).size_bytes()), clip->SampleRate());
-    } catch (const DataError& error) {
-        Log::Error("{}", error.what());
-    }
-    return sound.buffer;
+    return CanTake(buffer) ? buffer.get() : 0;
 }
 
 std::vector<float> AudioOutput::Render(int frames) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <future>
 #include <map>
 #include <memory>
@@ -27,15 +26,12 @@ public:
 
 private:
     class Context;
-    struct Sound {
-        std::future<std::vector<std::int16_t>> decoding;
-        unsigned buffer = 0;
-    };
     struct Channel {
         std::shared_ptr<const Voice> voice;
         unsigned source = 0;
     };
 
+    /// 0 while the clip is being decoded, and for a damaged one.
     unsigned BufferOf(const Asset<AudioClip>& clip);
     /// False once the channel has nothing more to play.
     bool Follow(Channel& channel);
@@ -43,7 +39,7 @@ private:
     Kind _kind;
     std::future<std::unique_ptr<Context>> _opening;
     std::unique_ptr<Context> _context;
-    std::map<Asset<AudioClip>, Sound> _sounds;
+    std::map<Asset<AudioClip>, std::shared_future<unsigned>> _buffers;
     std::vector<Channel> _channels;
 };
 

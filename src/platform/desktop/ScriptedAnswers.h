@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Runtime.h"
@@ -23,6 +25,8 @@ struct ScriptedAnswers {
 
     /// A script is playing: nothing may appear on the real desktop, neither a browser nor a notification.
     bool unattended = false;
+    /// The addresses that would have been opened, were it not unattended.
+    std::vector<std::string> opened;
 
     std::optional<DateTime> now;
     std::optional<bool> online;

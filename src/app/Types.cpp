@@ -1,0 +1,7 @@
+#include "app/Types.h"
+
+namespace Vorn {
+
+void RegisterTypes() {}
+
+}  // namespace Vorn

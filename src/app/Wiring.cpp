@@ -1,0 +1,7 @@
+#include "app/Wiring.h"
+
+namespace Vorn {
+
+void WireAndStartUp() {}
+
+}  // namespace Vorn

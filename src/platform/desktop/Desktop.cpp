@@ -1,0 +1,52 @@
+#include "platform/desktop/Desktop.h"
+
+#include <SDL_error.h>
+#include <SDL_misc.h>
+#include <glib.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "platform/desktop/ScriptedAnswers.h"
+
+namespace Vorn::Desktop {
+
+std::filesystem::path DataHome() { return g_get_user_data_dir(); }
+
+std::filesystem::path ConfigHome() { return g_get_user_config_dir(); }
+
+std::filesystem::path PicturesFolder() {
+    const char* chosen = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
+    return chosen ? chosen : std::filesystem::path(g_get_home_dir()) / "Pictures";
+}
+
+std::string LocaleName() { return g_get_language_names()[0]; }
+
+bool HasNetwork() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool found = false;
+    for (const ifaddrs* entry = interfaces; entry && !found; entry = entry->ifa_next) {
+        const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
+        const bool running = (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+        found = running && (family == AF_INET || family == AF_INET6);
+    }
+    freeifaddrs(interfaces);
+    return found;
+}
+
+bool OpenAddress(const std::string& address) {
+    if (ScriptedAnswers& script = ScriptedAnswers::Instance(); script.unattended) {
+        Log::Info("Opening {}", address);
+        script.opened.push_back(address);
+        return true;
+    }
+    if (SDL_OpenURL(address.c_str()) == 0) return true;
+    Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+    return false;
+}
+
+bool OpenPath(const std::filesystem::path& path) { return OpenAddress(HttpClient::AddressOf(absolute(path))); }
+
+}  // namespace Vorn::Desktop

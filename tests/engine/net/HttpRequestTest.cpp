@@ -1,0 +1,118 @@
+#include <atomic>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "support/EngineTest.h"
+
+namespace Vorn {
+namespace {
+
+using namespace std::chrono_literals;
+using httplib::Request;
+using httplib::Response;
+using testing::HasSubstr;
+
+/// Serves on a free loopback port for as long as it lives.
+class Serving {
+public:
+    explicit Serving(httplib::Server& server)
+        : _server(server), _port(server.bind_to_any_port("127.0.0.1")), _thread([&] { server.listen_after_bind(); }) {
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~Serving() { _server.stop(); }
+
+    std::string Address(const std::string& path, const std::string& scheme = "http") const {
+        return scheme + "://127.0.0.1:" + std::to_string(_port) + path;
+    }
+
+private:
+    httplib::Server& _server;
+    int _port;
+    std::jthread _thread;
+};
+
+class HttpRequestTest : public EngineTest {
+protected:
+    HttpRequestTest() { server.set_keep_alive_max_count(1); }
+
+    template <class Condition>
+    static void StepUntil(Condition condition) {
+        for (int frame = 0; frame < 10'000 && !condition(); ++frame) {
+            Frames();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    static std::string Fetch(const std::string& address, const HttpOptions& options = {}) {
+        const HttpRequest request(address, options);
+        StepUntil([&] { return request.IsDone(); });
+        return request.Failed() ? "failed: " + request.Error() + request.Body() : request.Body();
+    }
+
+    httplib::Server server;
+};
+
+TEST_F(HttpRequestTest, FetchesFromServersAndFilesWithinItsLimits) {
+    const std::string file = HttpClient::AddressOf(folder.Write("50% off #1/é.txt", "secret"));
+    server.Get("/echo", [](const Request& in, Response& out) { out.body = "got " + in.get_header_value("Accept"); });
+    server.Get("/moved", [](const Request&, Response& out) { out.set_redirect("/echo"); });
+    server.Get("/circle", [](const Request&, Response& out) { out.set_redirect("/circle"); });
+    server.Get("/to-file", [&](const Request&, Response& out) { out.set_redirect(file); });
+    const Serving serving(server);
+
+    EXPECT_EQ(Fetch(serving.Address("/moved"), {.headers = {{"Accept", "dolls"}}}), "got dolls");
+    EXPECT_EQ(Fetch(file, {.maxBytes = 6}), "secret");
+    EXPECT_EQ(Fetch(file, {.maxBytes = 5}), "failed: The answer is longer than 5 bytes");
+    EXPECT_EQ(Fetch(serving.Address("/missing")), "failed: HTTP 404");
+    EXPECT_EQ(Fetch(serving.Address("/to-file")), "failed: Unsupported protocol");
+    EXPECT_EQ(Fetch(serving.Address("/echo", "gopher")), "failed: Unsupported protocol");
+    for (const std::string& address : {serving.Address("/circle"), file + "x", std::string()}) {
+        EXPECT_THAT(Fetch(address), HasSubstr("failed: ")) << address;
+    }
+}
+
+TEST_F(HttpRequestTest, ShowsProgressAndGivesUpOnlyWhenNothingArrives) {
+    std::atomic<bool> over = false;
+    server.Get("/", [&](const Request&, Response& out) {
+        out.set_content_provider(20, "text/plain", [&](std::size_t sent, std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(100ms);
+            if (sent < 15) sink.write("x", 1);
+            return !over;
+        });
+    });
+    const Serving serving(server);
+
+    const HttpRequest request(serving.Address("/"), {.stallSeconds = 1});
+    StepUntil([&] { return request.IsDone() || request.Progress() == 0.75F; });
+    EXPECT_FALSE(request.IsDone()) << "it has taken longer than the limit, but never stalled";
+    StepUntil([&] { return request.IsDone(); });
+    EXPECT_THAT(request.Error(), HasSubstr("Nothing arrived"));
+
+    std::optional<HttpRequest> abandoned(serving.Address("/"));
+    Frames();
+    EXPECT_TRUE(HttpClient::Instance().HasRequestInFlight());
+    abandoned.reset();
+    EXPECT_FALSE(HttpClient::Instance().HasRequestInFlight());
+    Frames();
+    over = true;
+}
+
+TEST_F(HttpRequestTest, RefusesACertificateThatNobodyVouchesFor) {
+    const std::string key = folder / "key.pem", certificate = folder / "certificate.pem";
+    const std::string command =
+        "openssl req -x509 -nodes -newkey ec -pkeyopt ec_paramgen_curve:P-256 -subj "
+        "/CN=127.0.0.1 -keyout " +
+        key + " -out " + certificate + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    httplib::SSLServer secure(certificate.c_str(), key.c_str());
+    const Serving serving(secure);
+
+    EXPECT_THAT(Fetch(serving.Address("/", "https")), HasSubstr("certificate"));
+}
+
+}  // namespace
+}  // namespace Vorn
