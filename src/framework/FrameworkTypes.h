@@ -2,7 +2,7 @@
 
 namespace Vorn {
 
-/// Lets scene data name the framework's components, apart from those of the toolkit in ui/.
+/// Lets scene data name the framework's components and the tween sessions; the rest of the toolkit has its own list.
 void RegisterFrameworkTypes();
 
 }  // namespace Vorn

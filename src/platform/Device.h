@@ -40,6 +40,8 @@ public:
     virtual NetworkReachability Reachability() = 0;
 
     virtual void SetKeepAwake(bool awake) = 0;
+    /// Starts the online services of a device that has any, without waiting for them.
+    virtual void StartOnlineServices(const std::string& /*environment*/) {}
 
     /// Shows a web page. False, with a warning, for anything but an HTTP(S) address or when it cannot be shown.
     bool OpenAddress(const std::string& address);

@@ -14,7 +14,6 @@ namespace Vorn::ObjectColor {
 
 Color Get(const SceneObject& object, std::string_view property = {});
 void Set(SceneObject& object, Color color, std::string_view property = {});
-/// Each material keeps its own red, green and blue.
 void SetAlpha(SceneObject& object, float alpha);
 
 }  // namespace Vorn::ObjectColor

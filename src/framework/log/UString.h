@@ -55,8 +55,8 @@ public:
 
 private:
     void Require(std::int64_t length) const;
-    template <class Spelling>
-    UString& Write(Spelling spell);
+    template <class Spell>
+    UString& Write(Spell spell);
 
     std::u16string _text;
     int _length = 0;

@@ -11,7 +11,7 @@ class NetworkReachabilityState;
 class SceneControllManager;
 
 /// The application root: one persistent component that runs the StartUpSteps, drives the managers and keeps the pause.
-/// A second one destroys its own object.
+/// A second one destroys its own object. In the first scene it stands ahead of the objects that ask for it.
 class GameManager final : public Component {
 public:
     /// Each of these three makes the root, on an object named "GameManager", when there is none yet.

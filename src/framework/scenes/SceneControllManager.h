@@ -79,7 +79,6 @@ public:
     bool GetLoadedDone(const std::string& sceneName) const;
 
 private:
-    void MoveOnTo(SceneType sceneType);
     Task LoadAsync(SceneType sceneType, LoadSceneMode mode);
     void OnActiveSceneChanged(const std::string& sceneName);
 

@@ -1,0 +1,19 @@
+#include "framework/util/TimeUtility.h"
+
+#include "platform/Device.h"
+
+namespace Vorn::TimeUtility {
+
+namespace {
+
+struct Start {
+    DateTime time = GetCurrentTime();
+};
+
+}  // namespace
+
+void InitTime() { Runtime::Get<Start>() = {}; }
+DateTime GetStartTime() { return Runtime::Get<Start>().time; }
+DateTime GetCurrentTime() { return Device::Instance().Now(); }
+
+}  // namespace Vorn::TimeUtility
