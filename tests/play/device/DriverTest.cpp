@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <chrono>
+
+#include <httplib.h>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/scene/World.h"
 #include "engine/ui/input/Input.h"
 #include "platform/Config.h"
@@ -92,6 +96,15 @@ TEST_F(DriverTest, TheDeviceAndItsFoldersOutlastAQuitAndARestart) {
     World::Instance().Quit();
     Play("monkey 1");
     EXPECT_EQ(Scene(), "Sampler");
+}
+
+TEST_F(DriverTest, KeepsPaceWithRealTimeWhileARequestIsInFlight) {
+    Game();
+    httplib::Server neverAnswers;
+    const HttpRequest request(fmt::format("http://127.0.0.1:{}/", neverAnswers.bind_to_any_port("127.0.0.1")));
+    const auto start = std::chrono::steady_clock::now();
+    Play("wait 0.5");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(490));
 }
 
 TEST_F(DriverTest, FlagsGoBeforeTheUsersConfiguration) {

@@ -1,0 +1,16 @@
+// Linked into every program of a sanitized build: the one list of leaks that are not ours.
+
+extern "C" {
+
+const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"  // Loses a pattern while it reads the system's configuration.
+           "leak:libdbus-1.so\n";     // SDL leaves the bus open, for other libraries may be using it.
+}
+
+/// A table of what was suppressed would spoil what the programs promise about their standard error.
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+/// Keeps libraries loaded. What Mesa's driver holds in its globals would otherwise seem lost once it is unloaded, and
+/// in no library that could be named above.
+int dlclose(void*) { return 0; }
+}
