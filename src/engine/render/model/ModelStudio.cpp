@@ -19,8 +19,7 @@ constexpr int MostSamplesAcross = 4;
 class Stage {
 public:
     explicit Stage(const ModelStudio::Shot& shot)
-        : _shot(shot),
-          _turn(Compose({}, AngleAxis(-shot.tilt, {1, 0, 0}) * AngleAxis(shot.turn, {0, 1, 0}), Vec3(1))) {
+        : _shot(shot), _turn(Compose({}, AngleAxis(-shot.tilt, {1, 0, 0}) * AngleAxis(shot.turn, {0, 1, 0}), Vec3(1))) {
         if (shot.skeleton) Add(*shot.skeleton);
         for (const auto& part : shot.parts) Add(*part);
     }
@@ -60,9 +59,8 @@ private:
         for (std::size_t i = 0; i < model.nodes.size(); ++i) {
             const auto& mesh = model.nodes[i].mesh;
             if (!mesh) continue;
-            _layer.Add(mesh, Color::White(), matrices[i], [&](int bone) {
-                return mesh->boneNames.empty() ? nullptr : &_bones.at(mesh->boneNames[bone]);
-            });
+            _layer.Add(mesh, Color::White(), matrices[i],
+                       [&](int bone) { return mesh->boneNames.empty() ? nullptr : &_bones.at(mesh->boneNames[bone]); });
         }
     }
 
@@ -110,7 +108,7 @@ Bitmap ModelStudio::Render(const Shot& shot) {
         gpu->Acquire();
         const std::unique_ptr<Gpu, void (*)(Gpu*)> releaser(&*gpu, [](Gpu* held) { held->Release(); });
         const RenderTarget target(*gpu, shot.size * samples, RenderTarget::Depth::With);
-        shader->Draw(stage.Layer(), view, target.Whole());
+        shader->Draw(stage.Layer(), view, target.Whole(), ToonShader::Lines::Even);
         return target.Read();
     };
     return draw().Resized(shot.size);

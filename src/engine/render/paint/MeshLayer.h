@@ -28,6 +28,8 @@ struct MeshLayer {
         }
     }
 
+    /// How far the outline reaches beyond the meshes, in world units.
+    float Outline() const { return 0.006F * metre; }
     Rect Bounds() const { return Rect::Between(Vec2(min), Vec2(max)); }
 
     std::vector<Part> parts;

@@ -17,10 +17,15 @@ namespace Vorn {
 /// Gpu for as long as the mesh lives.
 class ToonShader {
 public:
+    enum class Lines {
+        Even,   ///< A second pass of the same width everywhere, for about two fifths more time.
+        Quick,  ///< A darkened rim, which follows the facets of a coarse mesh.
+    };
+
     explicit ToonShader(Gpu& gpu) : _gpu(gpu) {}
 
     /// Clears the viewport's framebuffer, which needs depth, and fills the viewport with that part of the world.
-    void Draw(const MeshLayer& layer, const Rect& view, const Viewport& viewport);
+    void Draw(const MeshLayer& layer, const Rect& view, const Viewport& viewport, Lines lines);
 
 private:
     struct Uploaded {
@@ -32,16 +37,20 @@ private:
     };
     struct View {
         Vec3 scale, offset;
-        float outline;  // Pixels.
+        float outline;  // World units.
+        float rim;      // Pixels.
     };
+    /// The outline is the far side of each mesh, swollen a little and inked.
+    enum class Pass { Solid, Outline, Blended };
 
-    void DrawSection(const MeshLayer& layer, const MeshLayer::Part& part, std::size_t index, const View& view);
+    void DrawSection(const MeshLayer& layer, const MeshLayer::Part& part, std::size_t index, Pass pass,
+                     const View& view);
     const Uploaded& Upload(const std::shared_ptr<const Mesh>& mesh);
-    const Program& ProgramFor(const Mesh::Section& section);
+    const Program& ProgramFor(const Mesh::Section& section, Pass pass);
 
     Gpu& _gpu;
     std::map<const Mesh*, Uploaded> _meshes;
-    std::map<std::tuple<int, bool, bool>, Program> _programs;
+    std::map<std::tuple<int, bool, bool, bool>, Program> _programs;
 };
 
 }  // namespace Vorn
