@@ -69,7 +69,7 @@ std::vector<BakeJob> ListJobs(const BakeFolders& folders, const fs::path& root, 
 }  // namespace
 
 BakeKind ModelKind() {
-    return {.name = "model", .version = 3, .listJobs = [](const BakeFolders& folders) {
+    return {.name = "model", .version = 5, .listJobs = [](const BakeFolders& folders) {
                 return ListJobs(folders, folders.assets / "models", {}, BakeModel);
             }};
 }

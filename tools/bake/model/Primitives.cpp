@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include <meshoptimizer.h>
+
 namespace Vorn::Modelling {
 namespace {
 
@@ -57,6 +59,10 @@ std::vector<Primitive> MakePrimitives(const Figure& figure, const Rig& rig, cons
         }
     }
     std::erase_if(primitives, [](const Primitive& primitive) { return primitive.indices.empty(); });
+    for (Primitive& primitive : primitives) {
+        std::vector<uint32_t>& indices = primitive.indices;
+        meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), primitive.positions.size());
+    }
     return primitives;
 }
 

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "bake/model/geometry/Cutting.h"
+#include "bake/model/geometry/Fairing.h"
 #include "bake/model/geometry/Mesher.h"
 #include "bake/model/recipe/FormReader.h"
 #include "bake/model/recipe/PrintReader.h"
@@ -102,8 +103,9 @@ private:
         if (piece.Has("hide")) Cutting::Hide(surface, _shapes.Read(piece["hide"]));
         if (piece.Has("shape")) {
             const bool followsJoints = !piece.Has("bone") && piece.Placement() == mat4(1);
-            Simplify(surface, piece.Count("triangles", 200, 4),
-                     [&](vec3 point) { return followsJoints ? _rig.Bending(point) : 0.0f; });
+            const auto bending = [&](vec3 point) { return followsJoints ? _rig.Bending(point) : 0.0f; };
+            Simplify(surface, piece.Count("triangles", 200, 4), bending);
+            Fair(surface, FormReader::Solid(piece, _shapes), bending);
         }
         for (const auto& [region, width] : lines) {
             if (width > 0) Cutting::Outline(surface, region, width);

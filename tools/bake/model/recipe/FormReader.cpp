@@ -27,8 +27,12 @@ Lathe::Wave ReadWave(const Entry& piece, std::string_view key) {
 
 }  // namespace
 
+Field Solid(const Entry& piece, ShapeReader& shapes) {
+    return Fields::Grow(shapes.Read(piece["shape"]), piece.Number("grow", 0));
+}
+
 Surface Shape(const Entry& piece, ShapeReader& shapes) {
-    const Field field = Fields::Grow(shapes.Read(piece["shape"]), piece.Number("grow", 0));
+    const Field field = Solid(piece, shapes);
     const vec3 size = field.high - field.low;
     const float longest = std::max({size.x, size.y, size.z});
     if (longest > Field::Endless / 2) piece.Fail("the shape has no end");

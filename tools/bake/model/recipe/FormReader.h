@@ -6,6 +6,8 @@
 /// The bare surface of each kind of piece, before it is cut, coloured and placed.
 namespace Vorn::Modelling::FormReader {
 
+/// The field of a `shape` piece.
+Field Solid(const Entry& piece, ShapeReader& shapes);
 /// Finely meshed: the caller simplifies it.
 Surface Shape(const Entry& piece, ShapeReader& shapes);
 Surface Ball(const Entry& piece);
