@@ -13,7 +13,7 @@ using Cells = std::span<const std::string_view>;
 using Callback = std::function<void(Cells)>;
 
 /// Hands over the cells of each line that is not empty. CR and LF both end a line, also inside quotes. A
-/// DataParserException from the callback leaves with its line set.
+/// DataError from the callback leaves as a DataParserException that knows the line.
 void Load(std::string_view text, const Callback& callback);
 
 /// Either ' or " quotes a cell. Nothing is trimmed or unescaped, a comma at the line's end starts no cell, and a cell

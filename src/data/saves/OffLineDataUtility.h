@@ -15,7 +15,8 @@ namespace Vorn::OffLineDataUtility {
 bool LoadValue(std::string_view dataPath, const std::function<void(const Value&)>& read);
 /// On failure the old file is whole and the reason is logged.
 [[nodiscard]] bool SaveValue(std::string_view dataPath, const Value& value);
-void DeleteData(std::string_view dataPath);
+/// False when the file is still there.
+bool DeleteData(std::string_view dataPath);
 
 template <class Record>
 std::optional<Record> LoadData(std::string_view dataPath) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -25,8 +26,10 @@ const OptionalText& GetDescription(const LanguageCSVData& language, LanguageType
 
 /// Turns each backslash followed by n into a line break, which a cell cannot hold.
 std::string WithLineBreaks(std::string text);
-/// Puts the arguments in place of {0}, {1} and so on. Braces that name no argument stay.
+/// Puts the arguments in place of {0} to {9}. Braces that name no argument stay.
 std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> args);
+/// "12,345", as the device's language writes it.
+std::string WithThousandsSeparators(std::int64_t number);
 
 template <class... Args>
 std::string GetDescriptionFormat(std::string_view key, const Args&... args) {

@@ -2,13 +2,16 @@
 
 #include <vector>
 
-#include "engine/core/describe/Type.h"
+#include "engine/render/sprite/Sprite.h"
 
 namespace Vorn {
 
 /// Items that are granted together.
 struct ItemSetCSVData {
     static void Describe(Type<ItemSetCSVData>& type);
+
+    /// The pictures of its parts, decoration items and motions, without those that are missing.
+    std::vector<Asset<Sprite>> Thumbnails() const;
 
     int Index = 0;
     std::vector<int> PartsIndexLIst;

@@ -1,0 +1,79 @@
+#include "data/csv/CSVConverter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <typeindex>
+#include <unordered_map>
+
+#include "data/csv/CSVColumn.h"
+#include "data/csv/DataParserException.h"
+#include "framework/extensions/ParsingExtensions.h"
+
+namespace Vorn {
+namespace {
+
+template <class T>
+std::optional<T> TryParse(std::string_view text) {
+    if constexpr (std::same_as<T, std::string>) {
+        return std::string(text);
+    } else {
+        const std::optional<T> number = ParsingExtensions::TryParse<T>(text);
+        return number && std::isfinite(*number) ? number : std::nullopt;
+    }
+}
+
+template <class T>
+void Parse(std::string_view cell, T& field) {
+    field = TryParse<T>(cell).value_or(T{});
+}
+
+template <class T>
+void Parse(std::string_view cell, std::vector<T>& field) {
+    if (cell.empty()) return;
+    for (const std::string_view text : SplitAtCommas(cell)) {
+        std::optional<T> entry = TryParse<T>(text);
+        if (!entry) throw DataParserException("'" + std::string(cell) + "' is not a list of numbers");
+        field.push_back(std::move(*entry));
+    }
+}
+
+void Parse(std::string_view cell, bool& field) {
+    field = std::ranges::equal(cell, std::string_view("TRUE"), [](char c, char upper) { return (c & ~0x20) == upper; });
+}
+void Parse(std::string_view cell, OptionalText& field) { field = cell; }
+void Parse(std::string_view cell, DateTime& field) { field = FromValue<DateTime>(std::string(cell)); }
+void Parse(std::string_view cell, Color& field) { field = Color::Parse(cell).value_or(Color::Clear()); }
+
+void ParseEnumeration(std::string_view cell, const FieldInfo& field, void* row) {
+    const auto number = TryParse<std::int64_t>(cell);
+    field.kind->read(number ? Value(*number) : Value(std::string(cell)), field.address(row), {});
+}
+
+template <class... T>
+std::unordered_map<std::type_index, CSVConverter> ConvertersOf() {
+    return {{typeid(T),
+             [](std::string_view cell, const FieldInfo& field, void* row) { Parse(cell, *field.As<T>(row)); }}...};
+}
+
+}  // namespace
+
+CSVConverter GetParser(const FieldKind& kind) {
+    static const auto converters =
+        ConvertersOf<bool, std::uint8_t, std::int16_t, std::uint16_t, int, unsigned, std::int64_t, std::uint64_t, float,
+                     double, std::string, OptionalText, std::vector<std::string>, std::vector<int>,
+                     std::vector<unsigned>, std::vector<float>, DateTime, Color>();
+    if (kind.names) return ParseEnumeration;
+    const auto found = converters.find(kind.type);
+    return found == converters.end() ? nullptr : found->second;
+}
+
+std::vector<std::string_view> SplitAtCommas(std::string_view text) {
+    std::vector<std::string_view> entries;
+    for (std::size_t start = 0; start <= text.size(); start += entries.back().size() + 1) {
+        entries.push_back(text.substr(start, text.find(',', start) - start));
+    }
+    return entries;
+}
+
+}  // namespace Vorn
