@@ -1,0 +1,60 @@
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "bake/core/BakeFiles.h"
+#include "bake/studio/Photographer.h"
+#include "bake/studio/Wardrobe.h"
+#include "engine/assets/AssetFile.h"
+
+namespace Vorn {
+namespace {
+
+/// The game's own wardrobe, as baked.
+class WardrobeTest : public testing::Test {
+protected:
+    Asset<Model> Load(const std::string& model) const { return Model::Decode(AssetFile(photographer.FileOf(model))); }
+    bool IsBone(const std::string& name) const { return std::ranges::count(skeleton->nodes, name, &Model::Node::name); }
+    bool ShowsSomething(const std::string& thumbnail) const {
+        const Bitmap picture = Bitmap::Decode(BakeFiles::Read(resources / (thumbnail + ".png")), thumbnail);
+        return std::ranges::count_if(picture.Pixels(), [](Pixel pixel) { return pixel.a > 128; }) > 200;
+    }
+
+    const std::filesystem::path resources = VELVANE_SHARE_DIR "/resources";
+    const Wardrobe wardrobe{VELVANE_ASSETS_DIR "/tables"};
+    Photographer photographer{resources};
+    const Asset<Model> skeleton = Load("Avatar/Skeleton");
+};
+
+TEST_F(WardrobeTest, EveryPartAndMotionFitsTheSkeletonAndHasItsOwnThumbnail) {
+    std::map<std::string, std::string> pictured;
+    for (const Wardrobe::Part& part : wardrobe.Parts()) {
+        SCOPED_TRACE(part.model);
+        const Asset<Model> model = Load(part.model);
+        for (const Model::Node& node : model->nodes) EXPECT_TRUE(node.mesh || IsBone(node.name)) << node.name;
+        EXPECT_EQ(pictured.emplace(part.thumbnail, part.model).first->second, part.model);
+        EXPECT_TRUE(ShowsSomething(part.thumbnail));
+    }
+    for (const Wardrobe::Motion& motion : wardrobe.Motions()) {
+        SCOPED_TRACE(motion.clip);
+        const Asset<Model> model = Load("AvatarAnimation/" + motion.clip);
+        for (const AnimationClip::Track& track : model->clip->tracks) EXPECT_TRUE(IsBone(track.bone)) << track.bone;
+        EXPECT_TRUE(ShowsSomething(motion.thumbnail));
+    }
+}
+
+TEST_F(WardrobeTest, TheHeaviestOutfitStaysUnderTenThousandTriangles) {
+    std::map<std::string, size_t> heaviest;
+    for (const Wardrobe::Part& part : wardrobe.Parts()) {
+        if (part.Tab() == "Set") continue;
+        heaviest[part.Tab()] = std::max(heaviest[part.Tab()], photographer.CountTriangles(part.model));
+    }
+    for (const Wardrobe::Part& part : wardrobe.Parts()) {
+        size_t triangles = photographer.CountTriangles(part.model);
+        for (const auto& [slot, most] : heaviest) triangles += std::ranges::count(part.slots, slot) ? 0 : most;
+        ASSERT_LT(triangles, 10'000U) << part.model << " with the rest of " << testing::PrintToString(heaviest);
+    }
+}
+
+}  // namespace
+}  // namespace Vorn
