@@ -14,9 +14,9 @@ namespace Vorn::Rendering {
 
 namespace {
 
-constexpr FramePainter::Quality Live{SpriteCache::Patience::MakeDo, 3e6F};
-constexpr FramePainter::Quality LiveComplete{SpriteCache::Patience::Wait, Live.sampleBudget};
-constexpr FramePainter::Quality Keepsake{SpriteCache::Patience::Wait, 16e6F};
+constexpr FramePainter::Quality Live{SpriteCache::Patience::MakeDo, {.samples = 1.8e6F, .shellTriangles = 48'000}};
+constexpr FramePainter::Quality LiveComplete{SpriteCache::Patience::Wait, Live.budget};
+constexpr FramePainter::Quality Keepsake{SpriteCache::Patience::Wait, {.samples = 16e6F, .shellTriangles = 600'000}};
 
 /// Stands in for the window.
 struct OffscreenTarget {

@@ -30,6 +30,21 @@ Texture::Texture(Gpu& gpu, Int2 size, Format format, const void* pixels)
     }
 }
 
+Texture::Texture(Gpu& gpu, const Bitmap& picture, bool repeats) : Texture(gpu, picture.Size(), Format::Rgba) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    if (repeats) SetWrap(GL_REPEAT);
+    // Not glGenerateMipmap: the software driver would take the texture for a target ever after, and stall at each use.
+    Bitmap straight = picture;
+    for (int level = 0;; ++level) {
+        Bitmap pixels = straight;
+        pixels.Premultiply();
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.Pixels().data());
+        if (pixels.Size() == Int2(1)) break;
+        straight = straight.Resized(glm::max(straight.Size() / 2, 1));
+    }
+}
+
 void Texture::Write(Int2 corner, Int2 size, const void* pixels, int rowLength) {
     const Gpu::Calls calls(_gpu);
     glBindTexture(GL_TEXTURE_2D, Name());
@@ -37,14 +52,6 @@ void Texture::Write(Int2 corner, Int2 size, const void* pixels, int rowLength) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, _format == Format::Rgba ? GL_RGBA : GL_RED,
                     GL_UNSIGNED_BYTE, pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-}
-
-void Texture::MakeMipmaps(bool repeats) {
-    const Gpu::Calls calls(_gpu);
-    glBindTexture(GL_TEXTURE_2D, Name());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    SetWrap(repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace Vorn

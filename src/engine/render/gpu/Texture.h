@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/image/Bitmap.h"
 #include "engine/render/gpu/GlObject.h"
 
 namespace Vorn {
@@ -15,12 +15,12 @@ public:
 
     /// Without `pixels` the content is undefined.
     Texture(Gpu& gpu, Int2 size, Format format, const void* pixels = nullptr);
+    /// With mipmaps, for a picture on a mesh, which is seen at any size.
+    Texture(Gpu& gpu, const Bitmap& picture, bool repeats);
 
     Int2 Size() const { return _size; }
     /// Replaces a rectangle. `rowLength` is the pixels from one row of `pixels` to the next; 0 for the width.
     void Write(Int2 corner, Int2 size, const void* pixels, int rowLength = 0);
-    /// For a picture on a mesh, which is seen at any size.
-    void MakeMipmaps(bool repeats);
 
     unsigned Name() const { return _object.Name(); }
 

@@ -108,7 +108,8 @@ Bitmap ModelStudio::Render(const Shot& shot) {
         gpu->Acquire();
         const std::unique_ptr<Gpu, void (*)(Gpu*)> releaser(&*gpu, [](Gpu* held) { held->Release(); });
         const RenderTarget target(*gpu, shot.size * samples, RenderTarget::Depth::With);
-        shader->Draw(stage.Layer(), view, target.Whole(), ToonShader::Lines::Even);
+        target.Whole().ClearFramebuffer(Color::Clear());
+        shader->Draw(stage.Layer(), view, target.Whole(), ToonShader::Outline::Shell);
         return target.Read();
     };
     return draw().Resized(shot.size);

@@ -23,7 +23,7 @@ FramePainter::FramePainter() : _batch(Gpu::Instance()), _layers(Gpu::Instance(),
 
 void FramePainter::BeginFrame(const Viewport& viewport, Quality quality) {
     _viewport = viewport;
-    _sampleBudget = quality.sampleBudget;
+    _budget = quality.budget;
     _sprites.BeginFrame(quality.patience);
 }
 
@@ -43,7 +43,7 @@ void FramePainter::Reset() {
 }
 
 void FramePainter::EndView() {
-    _layers.Flush(_view, _viewport.size, _sampleBudget);
+    _layers.Flush(_view, _viewport.size, _budget);
     _batch.Flush(_viewport);
 }
 

@@ -16,7 +16,7 @@ class FramePainter final : public Painter {
 public:
     struct Quality {
         SpriteCache::Patience patience;
-        float sampleBudget;  ///< For the models of one view.
+        LayerPass::Budget budget;
     };
 
     static FramePainter& Instance() { return Runtime::Get<FramePainter>(); }
@@ -61,7 +61,7 @@ private:
     SpriteCache _sprites;
 
     Viewport _viewport;
-    float _sampleBudget = 0;
+    LayerPass::Budget _budget;
     Rect _view;
     Vec2 _pixelsPerUnit;
     std::vector<Clip> _clips;  // The first is the whole viewport.

@@ -11,10 +11,6 @@ namespace Vorn {
 
 namespace {
 
-constexpr int TargetStep = 64;  // Sizes are rounded up, so that a moving doll keeps its target.
-/// Turns the budget of samples into one of triangles, beyond which there is no time to outline them evenly.
-constexpr float SamplesPerOutlinedTriangle = 120;
-
 /// Samples to a pixel along each axis.
 float SamplesFor(float pixels, float budget) {
     for (const float samples : {2.0F, 1.5F}) {
@@ -54,18 +50,17 @@ LayerPass::Group& LayerPass::GroupOf(const SceneObject& object, const Clip& clip
     _space.Begin(root);
     _current = std::ranges::find(_groups, &root, &Group::object) - _groups.begin();
     if (_current == _groups.size()) _groups.push_back({&root, _batch.Reserve(), clip, opacity});
-    // The group's own object may be in canvas units; the meshes' objects are in metres.
-    _groups[_current].layer.metre = glm::length(Vec3(_space.MatrixOf(object)[1]));
     return _groups[_current];
 }
 
-void LayerPass::Flush(const Rect& view, Int2 viewportSize, float sampleBudget) {
+void LayerPass::Flush(const Rect& view, Int2 viewportSize, Budget budget) {
     const Vec2 pixelsPerUnit = Vec2(viewportSize) / view.Size();
     float area = 0;
     std::size_t triangles = 0;
     for (Group& group : _groups) {
-        const Vec2 low = (Vec2(group.layer.min) - group.layer.Outline() - view.Min()) * pixelsPerUnit;
-        const Vec2 high = (Vec2(group.layer.max) + group.layer.Outline() - view.Min()) * pixelsPerUnit;
+        const float line = group.layer.Outline();
+        const Vec2 low = (Vec2(group.layer.min) - line - view.Min()) * pixelsPerUnit;
+        const Vec2 high = (Vec2(group.layer.max) + line - view.Min()) * pixelsPerUnit;
         if (!(low.x < high.x && low.y < high.y && group.clip.Touches(low, high))) continue;
         group.pixels = Rect::Between(glm::max(glm::floor(low) - 1.0F, Vec2(group.clip.min)),
                                      glm::min(glm::ceil(high) + 1.0F, Vec2(group.clip.max)));
@@ -74,35 +69,22 @@ void LayerPass::Flush(const Rect& view, Int2 viewportSize, float sampleBudget) {
     }
 
     const float most = static_cast<float>(_gpu.MaxTextureSize() / std::max(viewportSize.x, viewportSize.y));
-    const float samples = std::min(SamplesFor(area, sampleBudget), std::max(most, 1.0F));
-    const bool isCrowd = static_cast<float>(triangles) * SamplesPerOutlinedTriangle > sampleBudget;
+    const float samples = std::min(SamplesFor(area, budget.samples), std::max(most, 1.0F));
+    const auto outline = triangles <= budget.shellTriangles ? ToonShader::Outline::Shell : ToonShader::Outline::Rim;
     for (const Group& group : std::exchange(_groups, {})) {
         if (group.pixels.width <= 0) continue;
         const Int2 size = glm::ceil(group.pixels.Size() * samples);
-        const RenderTarget& target = NextTarget(size);
-        Viewport viewport = target.Whole();
-        viewport.size = size;
+        const auto [page, viewport] = _pages.Take(size);
         const Vec2 corner = view.Min() + group.pixels.Min() / pixelsPerUnit;
         _shader.Draw(group.layer, Rect::Between(corner, corner + Vec2(size) / samples / pixelsPerUnit), viewport,
-                     isCrowd ? ToonShader::Lines::Quick : ToonShader::Lines::Even);
+                     outline);
 
-        const Vec2 used = group.pixels.Size() * samples / Vec2(target.Size());
-        const Quad quad = Quad::Of(group.pixels, Color::White().WithAlpha(group.opacity), {0, used.y}, {used.x, 0});
-        _batch.Fill(group.place, quad, {target.GetTexture(), group.clip});
+        const Vec2 low = Vec2(viewport.corner) / Vec2(page.Size());
+        const Vec2 high = low + group.pixels.Size() * samples / Vec2(page.Size());
+        const Color fade = Color::White().WithAlpha(group.opacity);
+        _batch.Fill(group.place, Quad::Of(group.pixels, fade, {low.x, high.y}, {high.x, low.y}),
+                    {page.GetTexture(), group.clip});
     }
-}
-
-void LayerPass::EndFrame() { _targets.resize(std::exchange(_targetsUsed, 0)); }
-
-const RenderTarget& LayerPass::NextTarget(Int2 size) {
-    if (_targetsUsed == _targets.size()) _targets.emplace_back();
-    std::unique_ptr<RenderTarget>& target = _targets[_targetsUsed++];
-    const Int2 rounded = (size + TargetStep - 1) / TargetStep * TargetStep;
-    const auto suits = [rounded](Int2 held) { return glm::clamp(held, rounded, rounded + 2 * TargetStep) == held; };
-    if (!target || !suits(target->Size())) {
-        target = std::make_unique<RenderTarget>(_gpu, rounded, RenderTarget::Depth::With);
-    }
-    return *target;
 }
 
 }  // namespace Vorn

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "engine/render/gpu/RenderTarget.h"
+#include "engine/render/paint/LayerPages.h"
 #include "engine/render/paint/QuadBatch.h"
 #include "engine/render/paint/SolidSpace.h"
 #include "engine/render/paint/ToonShader.h"
@@ -12,20 +11,24 @@ namespace Vorn {
 
 class MeshRenderer;
 
-/// Draws each ModelGroup into a small target of its own, which then goes into the picture as one quad. That keeps
-/// groups from cutting into each other, lets them be clipped and faded whole, and smooths their edges by supersampling
-/// just the pixels that need it, where multisampling the screen would tax every quad.
+/// Draws each ModelGroup into a rectangle of its own off the screen, which then goes into the picture as one quad. That
+/// keeps groups from cutting into each other, lets them be clipped and faded whole, and smooths their edges by
+/// supersampling just the pixels that need it, where multisampling the screen would tax every quad.
 class LayerPass {
 public:
-    LayerPass(Gpu& gpu, QuadBatch& batch) : _gpu(gpu), _batch(batch), _shader(gpu) {}
+    /// What the models of one view may cost.
+    struct Budget {
+        float samples = 0;               ///< Supersampling is given up step by step to stay within this.
+        std::size_t shellTriangles = 0;  ///< More than these get the cheaper outline.
+    };
+
+    LayerPass(Gpu& gpu, QuadBatch& batch) : _gpu(gpu), _batch(batch), _shader(gpu), _pages(gpu) {}
 
     /// The first mesh of a group reserves the group's place in the batch, and gives it its clip and opacity.
     void Add(const MeshRenderer& renderer, const Clip& clip, float opacity);
-    /// Draws the groups and fills their places. `view` is the part of the world that the viewport shows. Supersampling
-    /// is given up step by step to stay within `sampleBudget`.
-    void Flush(const Rect& view, Int2 viewportSize, float sampleBudget);
-    /// Frees the targets that the frame did not need.
-    void EndFrame();
+    /// Draws the groups and fills their places. `view` is the part of the world that the viewport shows.
+    void Flush(const Rect& view, Int2 viewportSize, Budget budget);
+    void EndFrame() { _pages.EndFrame(); }
 
 private:
     struct Group {
@@ -38,16 +41,14 @@ private:
     };
 
     Group& GroupOf(const SceneObject& object, const Clip& clip, float opacity);
-    const RenderTarget& NextTarget(Int2 size);
 
     Gpu& _gpu;
     QuadBatch& _batch;
     ToonShader _shader;
+    LayerPages _pages;
     SolidSpace _space;
     std::vector<Group> _groups;
     std::size_t _current = 0;  // The group that _space is for.
-    std::vector<std::unique_ptr<RenderTarget>> _targets;
-    std::size_t _targetsUsed = 0;
 };
 
 }  // namespace Vorn

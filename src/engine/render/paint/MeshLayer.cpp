@@ -4,6 +4,7 @@ namespace Vorn {
 
 void MeshLayer::AddJoint(const Mesh::Joint& joint, const Mat4& toWorld) {
     const Vec3 x(toWorld[0]), y(toWorld[1]), z(toWorld[2]), origin(toWorld[3]);
+    if (rows.empty()) metre = glm::length(y);
     if (rows.size() == parts.back().firstRow) parts.back().mirrored = glm::dot(glm::cross(x, y), z) < 0;
     rows.emplace_back(x.x, y.x, z.x, origin.x);
     rows.emplace_back(x.y, y.y, z.y, origin.y);

@@ -30,13 +30,12 @@ struct MeshLayer {
 
     /// How far the outline reaches beyond the meshes, in world units.
     float Outline() const { return 0.006F * metre; }
-    Rect Bounds() const { return Rect::Between(Vec2(min), Vec2(max)); }
 
     std::vector<Part> parts;
     std::vector<Vec4> rows;  ///< Three to a joint: its matrix from the mesh to the world.
     Vec3 min{std::numeric_limits<float>::max()};
     Vec3 max{std::numeric_limits<float>::lowest()};
-    float metre = 1;  ///< In world units. The outline grows with it.
+    float metre = 1;  ///< In world units, as the first joint has it. The outline grows with it.
 
 private:
     void AddJoint(const Mesh::Joint& joint, const Mat4& toWorld);

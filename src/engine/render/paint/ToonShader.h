@@ -17,15 +17,15 @@ namespace Vorn {
 /// Gpu for as long as the mesh lives.
 class ToonShader {
 public:
-    enum class Lines {
-        Even,   ///< A second pass of the same width everywhere, for about two fifths more time.
-        Quick,  ///< A darkened rim, which follows the facets of a coarse mesh.
+    enum class Outline {
+        Shell,  ///< An even line: the back of each mesh, drawn again a little larger.
+        Rim,    ///< Darkens what turns away from the viewer. It is less even, and needs no second drawing.
     };
 
     explicit ToonShader(Gpu& gpu) : _gpu(gpu) {}
 
-    /// Clears the viewport's framebuffer, which needs depth, and fills the viewport with that part of the world.
-    void Draw(const MeshLayer& layer, const Rect& view, const Viewport& viewport, Lines lines);
+    /// Draws that part of the world into the viewport, which needs a cleared depth buffer.
+    void Draw(const MeshLayer& layer, const Rect& view, const Viewport& viewport, Outline outline);
 
 private:
     struct Uploaded {
@@ -37,20 +37,17 @@ private:
     };
     struct View {
         Vec3 scale, offset;
-        float outline;  // World units.
-        float rim;      // Pixels.
+        float pixelsPerUnit;
     };
-    /// The outline is the far side of each mesh, swollen a little and inked.
-    enum class Pass { Solid, Outline, Blended };
+    enum class Ink { None, Rim, Shell };
 
-    void DrawSection(const MeshLayer& layer, const MeshLayer::Part& part, std::size_t index, Pass pass,
-                     const View& view);
+    void DrawSection(const MeshLayer& layer, const MeshLayer::Part& part, std::size_t index, Ink ink, const View& view);
     const Uploaded& Upload(const std::shared_ptr<const Mesh>& mesh);
-    const Program& ProgramFor(const Mesh::Section& section, Pass pass);
+    const Program& ProgramFor(const Mesh::Section& section, Ink ink);
 
     Gpu& _gpu;
     std::map<const Mesh*, Uploaded> _meshes;
-    std::map<std::tuple<int, bool, bool, bool>, Program> _programs;
+    std::map<std::tuple<bool, bool, bool, Ink>, Program> _programs;
 };
 
 }  // namespace Vorn

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/gpu/RenderTarget.h"
+
+namespace Vorn {
+
+/// Hands out cleared rectangles of render targets with depth, for one frame. Several share a page, because a software
+/// driver spreads a large target over its threads far better than many small ones.
+class LayerPages {
+public:
+    struct Slot {
+        const RenderTarget& page;
+        Viewport viewport;
+    };
+
+    explicit LayerPages(Gpu& gpu) : _gpu(gpu) {}
+
+    Slot Take(Int2 size);
+    /// Takes all slots back, and frees the pages that the frame did not need.
+    void EndFrame();
+
+private:
+    bool Fits(Int2 size) const;
+    void TurnPage(Int2 leastSize);
+
+    Gpu& _gpu;
+    std::vector<std::unique_ptr<RenderTarget>> _pages;
+    std::size_t _used = 0;
+    Int2 _cursor;  // On the last page in use, which fills row by row.
+    int _nextRow = 0;
+};
+
+}  // namespace Vorn
