@@ -21,6 +21,7 @@ public:
 private:
     void OnCreate() override { session.Init(Object()); }
     void OnEnable() override;
+    void OnDestroy() override { Stop(); }
 };
 
 }  // namespace Vorn
