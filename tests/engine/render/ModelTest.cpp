@@ -1,0 +1,190 @@
+#include <future>
+
+#include "RenderTest.h"
+#include "engine/render/model/Animation.h"
+#include "engine/render/model/ModelInstance.h"
+#include "engine/render/model/ModelStudio.h"
+#include "engine/render/model/SkinnedMeshRenderer.h"
+
+namespace Vorn {
+namespace {
+
+using Edits = std::vector<std::pair<std::string, std::string>>;
+
+// A red card, a metre square, that stands on the bone Arm half a metre in front of it. In one second the clip slides
+// Arm two metres to the right.
+constexpr const char* CardJson = R"({"asset": {"version": "2.0"},
+"nodes": [{"name": "Root", "children": [1]}, {"name": "Arm"}, {"name": "Card", "mesh": 0, "skin": 0}],
+"skins": [{"joints": [0, 1]}],
+"meshes": [{"primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 1}, "indices": 2, "material": 0}]}],
+"materials": [{"pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 1]}, "extensions": {"KHR_materials_unlit": {}}}],
+"animations": [{"name": "slide", "samplers": [{"input": 3, "output": 4}],
+                "channels": [{"sampler": 0, "target": {"node": 1, "path": "translation"}}]}],
+"accessors": [{"bufferView": 0, "componentType": 5126, "count": 4, "type": "VEC3"},
+              {"bufferView": 0, "byteOffset": 80, "componentType": 5121, "count": 4, "type": "VEC4"},
+              {"bufferView": 0, "byteOffset": 96, "componentType": 5121, "count": 6, "type": "SCALAR"},
+              {"bufferView": 0, "byteOffset": 48, "componentType": 5126, "count": 2, "type": "SCALAR"},
+              {"bufferView": 0, "byteOffset": 56, "componentType": 5126, "count": 2, "type": "VEC3"}],
+"bufferViews": [{"buffer": 0, "byteLength": 104}], "buffers": [{"byteLength": 104}]})";
+
+constexpr struct {
+    float positions[12] = {-0.5, 0, 0.5, 0.5, 0, 0.5, 0.5, 1, 0.5, -0.5, 1, 0.5};
+    float times[2] = {0, 1};
+    float slide[6] = {0, 0, 0, 2, 0, 0};
+    std::uint8_t joints[16] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    std::uint8_t indices[8] = {0, 1, 2, 0, 2, 3};
+} CardBuffer;
+
+std::string CardFile(const Edits& edits = {}) {
+    std::string json = CardJson;
+    for (const auto& [from, to] : edits) json.replace(json.find(from), from.size(), to);
+    json.append(-json.size() % 4, ' ');
+    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const std::string chunks = word(json.size()) + "JSON" + json + word(sizeof CardBuffer) + word(0x4E4942) +
+                               std::string(reinterpret_cast<const char*>(&CardBuffer), sizeof CardBuffer);
+    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+}
+
+Asset<Model> Card(const Edits& edits = {}) { return Model::Decode({"card.glb", CardFile(edits)}); }
+
+const Edits::value_type MakeGreen{"[1, 0, 0, 1]", "[0, 1, 0, 1]"};
+const Edits::value_type MoveBack{R"("name": "Root")", R"("name": "Root", "translation": [0, 0, -3])"};
+
+class ModelTest : public RenderTest {
+protected:
+    /// Sixteen pixels to a metre, with the feet at (16, 8).
+    static SceneObject& Stand(Vec3 scale = Vec3(16)) {
+        SceneObject& stand = SceneObject::Create("Stand");
+        stand.SetLocalPosition({16, 8, 0});
+        stand.SetLocalScale(scale);
+        return stand;
+    }
+};
+
+TEST_F(ModelTest, DepthCountsWithinAGroupWhateverItsScaleButNeverBetweenGroups) {
+    for (const Vec3& scale : {Vec3(16), Vec3(16, 16, 0), Vec3(-16, 16, 0), Vec3(-16, 16, 1)}) {
+        for (const bool farFirst : {false, true}) {
+            SceneObject& stand = Stand(scale);
+            stand.AddComponent<ModelGroup>();
+            if (farFirst) Card({MakeGreen, MoveBack})->Instantiate(&stand);
+            Card()->Instantiate(&stand);
+            if (!farFirst) Card({MakeGreen, MoveBack})->Instantiate(&stand);
+            EXPECT_EQ(At(Capture(), 16, 16), Red);
+            stand.Destroy();
+        }
+    }
+    Card()->Instantiate(&Stand());
+    auto& far = *Card({MakeGreen, MoveBack})->Instantiate(&Stand()).GetComponentsInChildren<MeshRenderer>().front();
+    far.SetSortingOrder(1);
+    EXPECT_EQ(At(Capture(), 16, 16), Green);
+    far.GetMaterial().SetMainColor({1, 1, 1, 0.5F});
+    EXPECT_THAT(At(Capture(), 16, 16), IsAbout(Pixel{128, 128, 0, 255}));
+}
+
+TEST_F(ModelTest, ABlendedPatchLiesOverOpaquePartsThatComeAfterIt) {
+    SceneObject& stand = Stand();
+    stand.AddComponent<ModelGroup>();
+    Card({{"[1, 0, 0, 1]}", R"([1, 0, 0, 0.5]}, "alphaMode": "BLEND")"}})->Instantiate(&stand);
+    Card({MakeGreen, MoveBack})->Instantiate(&stand);
+    EXPECT_THAT(At(Capture(), 16, 16), IsAbout(Pixel{128, 128, 0, 255}));
+}
+
+TEST_F(ModelTest, APartFollowsAnotherSkeletonByNameAndSoDoesItsClone) {
+    WriteResource("Card.glb", CardFile());
+    WriteResource("Skeleton.glb", CardFile({{R"(, "mesh": 0, "skin": 0)", ""}}));
+    SceneObject& doll =
+        Build("{name: Doll, components: {Animation: {clip: Card}, ModelInstance: {model: Skeleton, parts: [Card]}}}",
+              &Stand());
+    Seconds(1.5F);
+    EXPECT_EQ(At(Capture(), 16, 16), Nothing);
+    EXPECT_EQ(At(Capture(), 32, 16), Red);
+
+    SceneObject& clone = doll.Clone(doll.Parent());
+    EXPECT_EQ(clone.Children().size(), doll.Children().size());
+    doll.Destroy();
+    Seconds(0.75F);
+    EXPECT_EQ(At(Capture(), 44, 16), Red);
+
+    clone.Find("Root/Arm")->Destroy();
+    Frames();
+    EXPECT_EQ(At(Capture(), 16, 16), Red) << "without its bone a part stays as it was modelled";
+}
+
+TEST_F(ModelTest, ABoneThatTheNextClipLeavesAloneReturnsToRest) {
+    SceneObject& card = Card()->Instantiate();
+    auto& animation = card.RequireComponent<Animation>();
+    animation.SetSpeed(2);
+    Seconds(0.25F);
+    EXPECT_NEAR(card.Find("Root/Arm")->LocalPosition().x, 1, 1e-3);
+
+    animation.AddClip(Card({{R"("node": 1)", R"("node": 0)"}})->clip, "walk");
+    EXPECT_FALSE(animation.Play("run"));
+    EXPECT_EQ(animation.CurrentState(), "slide");
+    EXPECT_TRUE(animation.Play("walk"));
+    Seconds(0.25F);
+    EXPECT_EQ(card.Find("Root/Arm")->LocalPosition(), Vec3(0));
+    EXPECT_NEAR(card.Find("Root")->LocalPosition().x, 1, 1e-3);
+}
+
+TEST_F(ModelTest, ATurnInTheFileLooksTheSameInTheEngine) {
+    // A quarter turn about y takes the file's front to its right.
+    SceneObject& card =
+        Card({{R"("name": "Root")", R"("name": "Root", "rotation": [0, 0.7071, 0, 0.7071])"}})->Instantiate();
+    EXPECT_NEAR(card.Find("Root")->LocalToWorld({0, 0, -1}).x, 1, 1e-3);
+}
+
+TEST_F(ModelTest, ADamagedFileIsAnErrorThatNamesIt) {
+    const Edits damages = {
+        {R"("count": 4)", R"("count": 400)"},
+        {R"("count": 4)", R"("count": 3)"},
+        {R"("byteOffset": 96)", R"("byteOffset": 10)"},
+        {R"("buffer": 0, "byteLength": 104)", R"("buffer": 0, "byteOffset": 8, "byteLength": 104)"},
+        {R"("joints": [0, 1])", R"("joints": [0])"},
+        {R"("joints": [0, 1])", R"("joints": [0, 9])"},
+        {R"("POSITION": 0)", R"("POSITION": 99999999)"},
+        {R"({"bufferView": 0,)", R"({"bufferView": 99999999,)"},
+        {R"("indices": 2)", R"("indices": 99)"},
+        {R"("material": 0)", R"("material": 9)"},
+        {R"("children": [1])", R"("children": [1, 0])"},
+        {R"("children": [1])", R"("children": [1, 1])"},
+        {R"("output": 4)", R"("output": 0)"},
+        {R"("buffers": [{)", R"("buffers": [{"uri": "elsewhere.bin", )"},
+    };
+    for (const auto& damage : damages) {
+        EXPECT_THAT([&] { Card({damage}); }, testing::ThrowsMessage<DataError>(testing::StartsWith("card.glb: ")))
+            << damage.second;
+    }
+
+    const std::string whole = CardFile();
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_THROW(Model::Decode({"card.glb", whole.substr(0, i)}), DataError);
+        for (const char byte : {'9', '\xFF'}) {
+            try {
+                Model::Decode({"card.glb", std::string(whole).replace(i, 1, 1, byte)});
+            } catch (const DataError&) {
+                // Either outcome will do; a crash or another exception will not.
+            }
+        }
+    }
+}
+
+TEST_F(ModelTest, TheStudioFramesItsSubjectOnAnyThreadAndLeavesTheGameItsContext) {
+    Card()->Instantiate(&Stand());
+    const Bitmap before = Capture();
+    {
+        ModelStudio studio;
+        ModelStudio::Shot shot{.skeleton = Card(), .clip = Card()->clip, .time = 0.5F, .size = {40, 20}, .margin = 0};
+        const Bitmap framed = studio.Render(shot);
+        EXPECT_EQ(framed.Cropped({10, 0}, {20, 20}), Bitmap({20, 20}, Red));
+        EXPECT_EQ(framed.At(9, 10), Nothing);
+
+        shot.frame = Rect{-0.5F, 0, 2, 1};
+        const Bitmap fixed = std::async(std::launch::async, [&] { return studio.Render(shot); }).get();
+        EXPECT_EQ(fixed.At(19, 10), Nothing);
+        EXPECT_EQ(fixed.At(20, 10), Red);
+    }
+    EXPECT_EQ(Capture(), before);
+}
+
+}  // namespace
+}  // namespace Vorn
