@@ -1,6 +1,5 @@
 #include "data/csv/CSVConverter.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <typeindex>
@@ -9,6 +8,7 @@
 #include "data/csv/CSVColumn.h"
 #include "data/csv/DataParserException.h"
 #include "framework/extensions/ParsingExtensions.h"
+#include "framework/extensions/TextExtensions.h"
 
 namespace Vorn {
 namespace {
@@ -38,9 +38,7 @@ void Parse(std::string_view cell, std::vector<T>& field) {
     }
 }
 
-void Parse(std::string_view cell, bool& field) {
-    field = std::ranges::equal(cell, std::string_view("TRUE"), [](char c, char upper) { return (c & ~0x20) == upper; });
-}
+void Parse(std::string_view cell, bool& field) { field = TextExtensions::ToLower(cell) == "true"; }
 void Parse(std::string_view cell, OptionalText& field) { field = cell; }
 void Parse(std::string_view cell, DateTime& field) { field = FromValue<DateTime>(std::string(cell)); }
 void Parse(std::string_view cell, Color& field) { field = Color::Parse(cell).value_or(Color::Clear()); }

@@ -11,6 +11,9 @@ enum class EncryptType { None, File };
 /// The save files' cipher: AES-256 in ECB mode with PKCS7 padding. Every failure gives nothing.
 namespace EncryptionUtility {
 
+/// The cipher needs no preparing.
+inline void Initialize() {}
+
 /// `File` uses the configured save key; `None` leaves the bytes as they are.
 std::optional<std::string> EncryptData(std::string_view bytes, EncryptType type);
 std::optional<std::string> DecryptData(std::string_view bytes, EncryptType type);

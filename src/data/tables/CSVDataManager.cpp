@@ -65,7 +65,6 @@ void LoadTables(CSVTables& tables, Copy copy) {
     LoadTable(tables.LOCAL_PUSH_REWARD_INFO, "LocalPush", copy);
     LoadTable(tables.APP_RECOMMEND_INFO, "AppRecommend", copy);
     LoadTable(tables.APP_RECOMMEND_REWARD_INFO, "AppRecommendReward", copy);
-    SplitPartsByGender(tables, copy);
 }
 
 }  // namespace
@@ -76,13 +75,18 @@ CSVDataManager::~CSVDataManager() = default;
 void CSVDataManager::DefaultLoadCSVData() {
     _defaultResourceLoadedDone = false;
     LoadTables(_tables, Copy::BuiltIn);
+    DefaultInitData();
     _defaultResourceLoadedDone = true;
 }
 
 void CSVDataManager::LoadBundleCSVData() {
     _bundleCSVLoadDone = false;
     LoadTables(_tables, Copy::Downloaded);
+    BundleInitData();
     _bundleCSVLoadDone = true;
 }
+
+void CSVDataManager::DefaultInitData() { SplitPartsByGender(_tables, Copy::BuiltIn); }
+void CSVDataManager::BundleInitData() { SplitPartsByGender(_tables, Copy::Downloaded); }
 
 }  // namespace Vorn

@@ -70,6 +70,9 @@ public:
     bool BundleCSVLoadDone() const { return _bundleCSVLoadDone; }
 
 private:
+    void DefaultInitData();
+    void BundleInitData();
+
     CSVTables _tables;
     bool _defaultResourceLoadedDone = false;
     bool _bundleCSVLoadDone = false;

@@ -55,6 +55,10 @@ void Detail::ReadFromBundleAsync(const std::string& bundleName, std::string asse
     });
 }
 
+void OpenBundle(const std::string& bundleName) {
+    if (Source()) Source()->Open(StoredName(bundleName));
+}
+
 bool IsCached(const std::string& bundleName) { return Source() && Source()->IsCached(StoredName(bundleName)); }
 
 void ClearBundle(const std::string& bundleName, bool unloadAllLoadedObjects) {

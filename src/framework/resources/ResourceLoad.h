@@ -72,9 +72,7 @@ void LoadAsync(const std::string& bundleName, std::string assetName, Callback<T>
 }
 
 /// Loads a cached bundle ahead of its first use.
-inline void OpenBundle(const std::string& bundleName) {
-    Detail::ReadFromBundle(bundleName, {}, [](const AssetFile&) {});
-}
+void OpenBundle(const std::string& bundleName);
 bool IsCached(const std::string& bundleName);
 void ClearBundle(const std::string& bundleName, bool unloadAllLoadedObjects);
 void DeleteCachingData(const std::string& bundleName);
