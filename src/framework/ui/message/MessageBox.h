@@ -41,7 +41,7 @@ private:
     void ShowWords();
     void Answer(Action MessageInfo::*callback);
     void EndMessageBox();
-    void StopWaiting();
+    void DropMessage();
     Task CountDown(std::string msg, int seconds);
     Task AwaitEnd(std::function<bool()> waitEnd);
 

@@ -8,6 +8,7 @@
 namespace Vorn {
 
 class Canvas;
+class Drawable;
 class Renderer;
 
 /// On its first frame, and only then, lifts its canvases and renderers above all that the scene has recorded on a
@@ -28,7 +29,7 @@ public:
 private:
     void OnStart() override;
     void OnDestroy() override;
-    void ForEachElement(auto visit) const;
+    std::vector<Drawable*> Elements() const;
 
     std::string _sortingLayerName = "Forward";
     bool _fixLayerAndOrder = false;

@@ -17,7 +17,7 @@ public:
 private:
     void OnUpdate() override;
     void ResetPositions();
-    void Advance(SceneObject& element) const;
+    void Advance(const Text& text) const;
 
     Ref<Text> _originObject;
     Ref<RectTransform> _currentRectTransform;  // The mask; the own rectangle unless set.

@@ -1,0 +1,16 @@
+#include "framework/ui/touch/DragThreshold.h"
+
+#include "engine/core/Screen.h"
+#include "engine/ui/input/EventSystem.h"
+
+namespace Vorn {
+
+void DragThreshold::Describe(Type<DragThreshold>& type) { type.Field("dragThresholdCM", &DragThreshold::_dragThresholdCM); }
+
+void DragThreshold::OnCreate() {
+    constexpr float CentimetresPerInch = 2.54F;
+    const float pixels = _dragThresholdCM * Screen::Instance().dotsPerInch / CentimetresPerInch;
+    EventSystem::Instance().SetDragThreshold(static_cast<int>(pixels));
+}
+
+}  // namespace Vorn

@@ -1,0 +1,62 @@
+#include "framework/ui/widgets/FontUtility.h"
+
+#include "engine/text/FontLibrary.h"
+#include "framework/resources/ResourceLoad.h"
+
+namespace Vorn::FontUtility {
+namespace {
+
+struct State {
+    Asset<Font> loadedFont;
+    LanguageType loadedFontType = LanguageType::Max;
+    bool loadedDone = true;
+    Signal<> changed;
+};
+
+State& Fonts() { return Runtime::Get<State>(); }
+
+/// Only the languages that are shaped or drawn in a way of their own need telling apart.
+const char* LanguageTag(LanguageType type) {
+    switch (type) {
+        case LanguageType::Korean: return "ko";
+        case LanguageType::Japanese: return "ja";
+        case LanguageType::ChineseSimplified: return "zh-cn";
+        case LanguageType::ChineseTraditional: return "zh-tw";
+        case LanguageType::Thai: return "th";
+        case LanguageType::Turkish: return "tr";
+        default: return "en";
+    }
+}
+
+}  // namespace
+
+Asset<Font> GetFontResource(LanguageType type) {
+    State& fonts = Fonts();
+    if (fonts.loadedFont && fonts.loadedFontType == type) return fonts.loadedFont;
+
+    const Asset<Font> font = ResourceLoad::Load<Font>(GetFontResourceFilePath(type));
+    fonts.loadedFont = font ? font : std::make_shared<Font>();
+    fonts.loadedFontType = type;
+    fonts.loadedDone = true;
+    FontLibrary::Instance().SetLanguage(LanguageTag(type));
+    return fonts.loadedFont;
+}
+
+std::string GetFontResourceFilePath(LanguageType type) {
+    return std::string(FONT_RESOUCE_PATH) + (type == LanguageType::Thai ? "/NotoSerifThai-Bold" : "/NotoSans-Bold");
+}
+
+LanguageType LoadedFontType() { return Fonts().loadedFontType; }
+bool LoadedDone() { return Fonts().loadedDone; }
+
+void ClearFont() {
+    State& fonts = Fonts();
+    fonts.loadedFont = nullptr;
+    fonts.loadedFontType = LanguageType::Max;
+    fonts.loadedDone = false;
+}
+
+Signal<>& ChangeFontCallback() { return Fonts().changed; }
+void ChangeFont() { Fonts().changed(); }
+
+}  // namespace Vorn::FontUtility
