@@ -1,7 +1,15 @@
 #include "app/Types.h"
 
+#include "data/DataTypes.h"
+#include "framework/FrameworkTypes.h"
+#include "framework/ui/ToolkitTypes.h"
+
 namespace Vorn {
 
-void RegisterTypes() {}
+void RegisterTypes() {
+    RegisterFrameworkTypes();
+    RegisterToolkitTypes();
+    RegisterDataTypes();
+}
 
 }  // namespace Vorn

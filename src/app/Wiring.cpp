@@ -1,7 +1,45 @@
 #include "app/Wiring.h"
 
-namespace Vorn {
+#include "data/OptionDataManager.h"
+#include "data/saves/OffLineDataManager.h"
+#include "data/tables/CSVDataManager.h"
+#include "data/tables/lookups/LanguageUtility.h"
+#include "framework/root/GameLink.h"
+#include "framework/root/GameManager.h"
+#include "framework/root/StartUpSteps.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/util/TimeUtility.h"
 
-void WireAndStartUp() {}
+namespace Vorn {
+namespace {
+
+class Link final : public GameLink {
+public:
+    std::string GetDescription(std::string_view key) const override { return LanguageUtility::GetDescription(key); }
+    LanguageType Language() const override { return OptionDataManager::Instance().LanguageType(); }
+    bool AreTablesLoaded() const override { return CSVDataManager::Instance().DefaultLoadedDone(); }
+    bool IsLoginDone() const override { return true; }
+    void ReportEvent(std::string_view) override {}
+    void ReportScene(std::string_view) override {}
+};
+
+/// The order matters: loading the options sets the volumes of the sources that the sound makes.
+std::vector<Action> StartUpOrder() {
+    return {
+        [] { SoundManager::Instance().Initialize(); },
+        [] { CSVDataManager::Instance().DefaultLoadCSVData(); },
+        [] { OptionDataManager::Instance().LoadOptionData(); },
+        [] { OffLineDataManager::Instance().LoadOffLineData(); },
+        TimeUtility::InitTime,
+    };
+}
+
+}  // namespace
+
+void WireAndStartUp() {
+    Runtime::Provide<GameLink>(std::make_shared<Link>());
+    Runtime::Get<StartUpSteps>().steps = StartUpOrder();
+    GameManager::Instance();
+}
 
 }  // namespace Vorn

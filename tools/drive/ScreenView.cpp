@@ -4,11 +4,14 @@
 
 #include "engine/core/Screen.h"
 #include "engine/scene/World.h"
+#include "framework/scenes/SceneBase.h"
 
 namespace Vorn {
 
 ScreenView ScreenView::Now() {
+    const SceneBase* scene = SceneBase::Current();
     return {.scene = World::Instance().ActiveSceneName(),
+            .popups = scene ? scene->PopUpNames() : std::vector<std::string>(),
             .texts = ScreenQuery::VisibleTexts(),
             .controls = ScreenQuery::ReachableControls()};
 }
