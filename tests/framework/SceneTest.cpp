@@ -11,6 +11,9 @@
 #include "framework/scenes/FadeInOut.h"
 #include "framework/scenes/SceneControllManager.h"
 #include "framework/scenes/SceneLoader.h"
+#include "framework/ui/ToolkitTypes.h"
+#include "framework/ui/message/MessageBox.h"
+#include "framework/ui/overlay/LoadingBlockUtility.h"
 #include "support/Finger.h"
 #include "support/framework/FrameworkTest.h"
 
@@ -51,6 +54,7 @@ protected:
     SceneTest() {
         RegisterUiTypes();
         RegisterFrameworkTypes();
+        RegisterToolkitTypes();
         ComponentTypes::Instance().Add<Title, Main, Loading, Card, Consent>();
         WriteResource("Scenes/Loading.yaml", "[{name: Scene, components: {Loading: {}}}]");
         WriteResource("Scenes/Main.yaml",
@@ -135,7 +139,7 @@ TEST_F(SceneTest, AFadeOutDuringTheFadeInWinsAndMayReloadTheScene) {
 
 TEST_F(SceneTest, TheBackKeyGoesToTheNewestLivingPopup) {
     Card& oldest = OpenPopUp();
-    Consent& consent = OpenPopUp<Consent>();
+    OpenPopUp<Consent>();
     OpenPopUp();
     OpenPopUp().Object().Destroy();
     oldest.AddPopUpIInterface();
@@ -146,14 +150,36 @@ TEST_F(SceneTest, TheBackKeyGoesToTheNewestLivingPopup) {
     SceneBase::Current()->AllClosePopUp();
     EXPECT_THAT(Stack(), ElementsAre("Consent"));
     EXPECT_THAT(game.events, IsEmpty());
-
-    consent.Object().Destroy();
-    Back();
-    EXPECT_THAT(game.events, ElementsAre("app_end_pop"));
 }
 
-TEST_F(SceneTest, TheBackKeyIsIgnoredDuringAFadeAndOnceALoadHasStarted) {
-    const Card& card = OpenPopUp();
+TEST_F(SceneTest, WithNoPopupTheBackKeyAsksWhetherToQuit) {
+    Build(R"(
+name: Box
+components:
+  MessageBox: {_back: Part, _messageGroup: Part, _confirmBtsGroup: Part, _cancelBtsGroup: Part, _exitBtnImage: Part,
+               _buttonCancelIconImage: Part, _progressImage: Part,
+               _titleText: Words, _notifyText: Words, _confirmText: Words, _cancelText: Words}
+children: [{name: Part, components: {Image: {}}}, {name: Words, components: {CommonText: {_useCurrentFont: true}}}])");
+    for (int press = 0; press < 3; ++press) {
+        Back();
+        Seconds(0.5F);
+    }
+    EXPECT_THAT(Stack(), ElementsAre("MessageBox"));
+    EXPECT_FALSE(World::Instance().IsQuitting());
+    MessageBox::Instance()->ClickConfirmBtn();
+    EXPECT_TRUE(World::Instance().IsQuitting());
+    EXPECT_THAT(game.events,
+                ElementsAre("app_end_pop", "app_end_pop_btn_cancel", "app_end_pop", "app_end_pop_btn_confirm"));
+}
+
+TEST_F(SceneTest, TheBackKeyIsIgnoredUnderTheLoadingBlockAFadeOrALoad) {
+    Card& card = OpenPopUp();
+    Build(
+        "{name: Block, components: {LoadingBlockUI: {objLock: Lock, _loadingImage: Lock}}, children: [{name: Lock, "
+        "components: {Image: {}}}]}");
+    LoadingBlockUtility::Loading(&card.Object(), [] { return false; });
+    SceneBase::Current()->CheckEscape();
+    LoadingBlockUtility::CloseLoading();
     FadeInOut::Instance()->FadeIn();
     Back();
     Seconds(1);
