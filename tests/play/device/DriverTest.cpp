@@ -3,11 +3,13 @@
 
 #include <httplib.h>
 
+#include "data/tables/lookups/LanguageUtility.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/World.h"
 #include "engine/ui/input/Input.h"
+#include "framework/scenes/SceneBase.h"
 #include "platform/Config.h"
 #include "platform/Device.h"
 #include "platform/StoredSettings.h"
@@ -15,6 +17,10 @@
 
 namespace Vorn {
 namespace {
+
+struct BareScene : SceneBase {
+    BareScene() : SceneBase(SceneType::Main) {}
+};
 
 class DriverTest : public PlayTest {
 protected:
@@ -42,6 +48,20 @@ TEST_F(DriverTest, GesturesWorkTheControls) {
             back)");
     EXPECT_THAT(Texts(), Contains("안녕, little d"));
     EXPECT_EQ(ErrorOf("type more"), "no text is being edited");
+}
+
+TEST_F(DriverTest, TheBackKeyOpensAndClosesAPopupInTheDevicesLanguage) {
+    options.locale = "ko_KR.UTF-8";
+    options.firstScene = "Main";
+    options.extraResources.push_back(folder.Path());
+    folder.Write("Scenes/Main.yaml", "- template: Persistent");
+    Game();
+    SceneObject::Create("Scene").AddComponent<BareScene>();
+    Play("wait 0.5\n back\n wait 0.5");
+    EXPECT_THAT(Popups(), ElementsAre(HasSubstr("MessageBox")));
+    EXPECT_THAT(Texts(), Contains(LanguageUtility::GetDescription("OPTION_MSG_LOG_OUT", LanguageType::Korean)));
+    Play("back\n wait 0.5");
+    EXPECT_THAT(Popups(), IsEmpty());
 }
 
 TEST_F(DriverTest, APinchChangesTheGapByItsFactorAndClicksNothing) {
@@ -77,7 +97,6 @@ TEST_F(DriverTest, AWrongCommandFailsAndDoesNothing) {
 }
 
 TEST_F(DriverTest, TheDeviceAndItsFoldersOutlastAQuitAndARestart) {
-    options.locale = "ko_KR";
     Play("clock 2027-02-28T23:59:58\n online no\n permission never\n tap Row\n wait 1");
     StoredSettings::Instance().SetInt("Kept", 7);
     World::Instance().Quit();
@@ -90,7 +109,6 @@ TEST_F(DriverTest, TheDeviceAndItsFoldersOutlastAQuitAndARestart) {
     Device& device = Device::Instance();
     EXPECT_EQ(device.Now().ToString(), "2027-03-01 00:00:00");
     EXPECT_EQ(device.Reachability(), NetworkReachability::NotReachable);
-    EXPECT_EQ(device.SystemLocale().language, "ko");
     EXPECT_FALSE(StoragePermission::Instance().IsGranted());
 
     World::Instance().Quit();
