@@ -83,6 +83,11 @@ Task SceneControllManager::LoadAsync(SceneType sceneType, LoadSceneMode mode) {
 }
 
 void SceneControllManager::OnActiveSceneChanged(const std::string& sceneName) {
+    // The root may be older than the first scene, which nobody loads through this.
+    if (_currentSceneType == SceneType::None) {
+        _currentSceneType = GetSceneType(sceneName);
+        SetPrecvSceneType(_currentSceneType);
+    }
     DoneExcute(sceneName);
     if (GetSceneType(sceneName) != SceneType::Loading) GameLink::Instance().ReportScene(sceneName);
 }
