@@ -14,7 +14,7 @@ namespace Vorn::Rendering {
 
 namespace {
 
-constexpr FramePainter::Quality Live{SpriteCache::Patience::MakeDo, {.samples = 1.8e6F, .shellTriangles = 48'000}};
+constexpr FramePainter::Quality Live{SpriteCache::Patience::MakeDo, {.samples = 2.4e6F, .shellTriangles = 48'000}};
 constexpr FramePainter::Quality LiveComplete{SpriteCache::Patience::Wait, Live.budget};
 constexpr FramePainter::Quality Keepsake{SpriteCache::Patience::Wait, {.samples = 16e6F, .shellTriangles = 600'000}};
 

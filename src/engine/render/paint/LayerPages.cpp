@@ -1,7 +1,6 @@
 #include "engine/render/paint/LayerPages.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/render/gpu/Gpu.h"
 
@@ -10,8 +9,11 @@ namespace Vorn {
 namespace {
 
 constexpr int PageSide = 1024;
-constexpr int SizeStep = 256;  // A larger page is rounded up, so that a moving doll keeps it.
-constexpr int Gap = 2;         // Filtering must not reach a neighbour.
+// Fresh memory costs a frame or two, so pages are roomy and outlast a doll's moving about.
+constexpr int SizeStep = 512;
+constexpr int MostWaste = 3;  // Times the area needed.
+constexpr int FramesKept = 80;
+constexpr int Gap = 2;  // Filtering must not reach a neighbour.
 
 }  // namespace
 
@@ -25,7 +27,11 @@ LayerPages::Slot LayerPages::Take(Int2 size) {
     return slot;
 }
 
-void LayerPages::EndFrame() { _pages.resize(std::exchange(_used, 0)); }
+void LayerPages::EndFrame() {
+    _framesWithSpares = _used < _pages.size() ? _framesWithSpares + 1 : 0;
+    if (_framesWithSpares > FramesKept) _pages.resize(_used);
+    _used = 0;
+}
 
 bool LayerPages::Fits(Int2 size) const {
     return _used > 0 && glm::min(_cursor + size, _pages[_used - 1]->Size()) == _cursor + size;
@@ -35,7 +41,8 @@ void LayerPages::TurnPage(Int2 leastSize) {
     if (_used == _pages.size()) _pages.emplace_back();
     std::unique_ptr<RenderTarget>& page = _pages[_used];
     const Int2 size = glm::max((leastSize + SizeStep - 1) / SizeStep * SizeStep, PageSide);
-    if (!page || glm::clamp(page->Size(), size, size + SizeStep) != page->Size()) {
+    const Int2 held = page ? page->Size() : Int2();
+    if (held.x < leastSize.x || held.y < leastSize.y || held.x * held.y > MostWaste * size.x * size.y) {
         page = std::make_unique<RenderTarget>(_gpu, size, RenderTarget::Depth::With);
     }
     ++_used;

@@ -19,7 +19,7 @@ public:
     explicit LayerPages(Gpu& gpu) : _gpu(gpu) {}
 
     Slot Take(Int2 size);
-    /// Takes all slots back, and frees the pages that the frame did not need.
+    /// Takes all slots back, and frees the pages that have not been needed for a while.
     void EndFrame();
 
 private:
@@ -29,6 +29,7 @@ private:
     Gpu& _gpu;
     std::vector<std::unique_ptr<RenderTarget>> _pages;
     std::size_t _used = 0;
+    int _framesWithSpares = 0;
     Int2 _cursor;  // On the last page in use, which fills row by row.
     int _nextRow = 0;
 };
