@@ -26,6 +26,8 @@ public:
     /// Takes the fonts, the title and the buttons' words of the present language, whichever it is told.
     void RefreshTitleText(LanguageType languageType);
 
+    SceneObject& ConfirmButton() const { return *_confirmBtsGroup; }
+
     /// Each runs its callback and then closes the message.
     void ClickConfirmBtn() { Answer(&MessageInfo::Confirm); }
     void ClickCancelBtn() { Answer(&MessageInfo::Cancel); }
