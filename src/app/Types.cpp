@@ -1,8 +1,11 @@
 #include "app/Types.h"
 
 #include "data/DataTypes.h"
+#include "engine/scene/ComponentTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/ui/ToolkitTypes.h"
+#include "game/capture/GalleryPickerController.h"
+#include "game/diagnostics/DiagnosticTypes.h"
 
 namespace Vorn {
 
@@ -10,6 +13,8 @@ void RegisterTypes() {
     RegisterFrameworkTypes();
     RegisterToolkitTypes();
     RegisterDataTypes();
+    RegisterDiagnosticTypes();
+    ComponentTypes::Instance().Add<GalleryPickerController>();
 }
 
 }  // namespace Vorn

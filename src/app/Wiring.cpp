@@ -9,6 +9,10 @@
 #include "framework/root/StartUpSteps.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/util/TimeUtility.h"
+#include "services/LocalNotificationUtility.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/FirebaseLogEvnet.h"
+#include "services/games/LoginUtility.h"
 
 namespace Vorn {
 namespace {
@@ -19,18 +23,21 @@ public:
     LanguageType Language() const override { return OptionDataManager::Instance().LanguageType(); }
     bool AreTablesLoaded() const override { return CSVDataManager::Instance().DefaultLoadedDone(); }
     bool IsLoginDone() const override { return true; }
-    void ReportEvent(std::string_view) override {}
-    void ReportScene(std::string_view) override {}
+    void ReportEvent(std::string_view name) override { FirebaseLogEvnet::FirebaseEventLog(name); }
+    void ReportScene(std::string_view name) override { AnalyticsManager::Instance().LogCurScene(name); }
 };
 
 /// The order matters: loading the options sets the volumes of the sources that the sound makes.
 std::vector<Action> StartUpOrder() {
     return {
+        LoginUtility::Init,
         [] { SoundManager::Instance().Initialize(); },
         [] { CSVDataManager::Instance().DefaultLoadCSVData(); },
         [] { OptionDataManager::Instance().LoadOptionData(); },
         [] { OffLineDataManager::Instance().LoadOffLineData(); },
+        [] { AnalyticsManager::Instance().Init(); },
         TimeUtility::InitTime,
+        LocalNotificationUtility::InitNotification,
     };
 }
 

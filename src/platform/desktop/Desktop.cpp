@@ -1,9 +1,14 @@
 #include "platform/desktop/Desktop.h"
 
+#include <mutex>
+#include <thread>
+
+#include <SDL_clipboard.h>
 #include <SDL_error.h>
 #include <SDL_misc.h>
 #include <glib.h>
 #include <ifaddrs.h>
+#include <libnotify/notify.h>
 #include <net/if.h>
 
 #include "engine/core/Log.h"
@@ -11,6 +16,21 @@
 #include "platform/desktop/ScriptedAnswers.h"
 
 namespace Vorn::Desktop {
+namespace {
+
+/// The notification library serves one thread at a time.
+struct NotifierTurn {
+    std::shared_ptr<std::mutex> mutex = std::make_shared<std::mutex>();
+};
+
+void ShowNotification(const std::string& title, const std::string& message) {
+    if (!notify_is_initted() && !notify_init("Velvane")) return;
+    NotifyNotification* notification = notify_notification_new(title.c_str(), message.c_str(), "appointment-soon");
+    notify_notification_show(notification, nullptr);
+    g_object_unref(notification);
+}
+
+}  // namespace
 
 std::filesystem::path DataHome() { return g_get_user_data_dir(); }
 
@@ -48,5 +68,24 @@ bool OpenAddress(const std::string& address) {
 }
 
 bool OpenPath(const std::filesystem::path& path) { return OpenAddress(HttpClient::AddressOf(absolute(path))); }
+
+bool CopyText(const std::string& text) {
+    ScriptedAnswers& script = ScriptedAnswers::Instance();
+    if (script.unattended) script.clipboard = text;
+    return script.unattended || SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+void Notify(const std::string& title, const std::string& message) {
+    if (ScriptedAnswers& script = ScriptedAnswers::Instance(); script.unattended) {
+        Log::Info("Notifying {}: {}", title, message);
+        script.notified.push_back(message);
+        return;
+    }
+    // Nobody waits for this thread: with no daemon on the bus the call takes half a minute to give up.
+    std::thread([title, message, turn = Runtime::Get<NotifierTurn>().mutex] {
+        const std::lock_guard lock(*turn);
+        ShowNotification(title, message);
+    }).detach();
+}
 
 }  // namespace Vorn::Desktop

@@ -22,4 +22,9 @@ bool HasNetwork();
 bool OpenAddress(const std::string& address);
 bool OpenPath(const std::filesystem::path& path);
 
+/// These two are also only noted while a script plays. A notification never holds the game up, and is lost when the
+/// desktop has nothing to show it with.
+bool CopyText(const std::string& text);
+void Notify(const std::string& title, const std::string& message);
+
 }  // namespace Vorn::Desktop

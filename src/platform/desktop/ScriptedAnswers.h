@@ -27,6 +27,8 @@ struct ScriptedAnswers {
     bool unattended = false;
     /// The addresses that would have been opened, were it not unattended.
     std::vector<std::string> opened;
+    std::vector<std::string> notified;  ///< The messages of the reminders that fell due.
+    std::string clipboard;
 
     std::optional<DateTime> now;
     std::optional<bool> online;

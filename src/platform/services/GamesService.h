@@ -31,6 +31,7 @@ public:
 
     /// 100 per cent completes the achievement.
     virtual void ReportProgress(const std::string& achievementId, double percent, Done done) = 0;
+    virtual void IncrementProgress(const std::string& achievementId, int steps, Done done) = 0;
     virtual void LoadAchievements(std::function<void(const std::vector<AchievementState>&)> done) = 0;
     virtual void ShowAchievements() = 0;
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -43,6 +44,8 @@ public:
 
     /// The back key went down for this frame. It does not count while a text is edited, which it ends instead.
     bool BackPressed() const { return _backPressed; }
+    /// BackPressed, for the one who asks: nobody after it sees the key.
+    bool TakeBack() { return std::exchange(_backPressed, false); }
     /// Oldest first.
     const std::vector<Touch>& Touches() const { return _touches; }
     int TouchCount() const { return static_cast<int>(_touches.size()); }

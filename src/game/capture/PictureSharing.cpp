@@ -1,0 +1,30 @@
+#include "game/capture/PictureSharing.h"
+
+#include "data/tables/lookups/LanguageUtility.h"
+#include "framework/ui/message/MessageBoxUtility.h"
+#include "framework/util/CommonUtility.h"
+#include "game/capture/CaptureScreenShotUtility.h"
+#include "services/ShareUtility.h"
+
+namespace Vorn::PictureSharing {
+
+using LanguageUtility::GetDescription;
+
+void Share(std::filesystem::path file) {
+    constexpr float Delay = 0.3F;
+    const auto openSheet = [file = std::move(file)] {
+        ShareUtility::ShareTexture({}, GetDescription("MAIN_SHARE_CONTENTS"), GetDescription("SHARE_TITLE"), file);
+    };
+    CommonUtility::InvokeDelay(openSheet, Delay);
+}
+
+void SaveAndShare(const Bitmap& picture, std::filesystem::path file) {
+    using namespace CaptureScreenShotUtility;
+    const auto saved = [file = std::move(file)](bool success, const std::string&) {
+        if (!success) MessageBoxUtility::MessageBoxConfirm(GetDescription("PICTURE_SAVE_FAILED"));
+        Share(file);
+    };
+    SaveScreenShotPicture(picture, GetScreenShotPictureFolder(), GetScreenShotFileNamePicture(), saved);
+}
+
+}  // namespace Vorn::PictureSharing

@@ -1,0 +1,38 @@
+#include "game/desktop/ShareScreen.h"
+
+#include "data/tables/lookups/LanguageUtility.h"
+#include "engine/render/sprite/Sprite.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "platform/desktop/Desktop.h"
+
+namespace Vorn {
+
+void ShareScreen::Describe(Type<ShareScreen>& type) {
+    using Self = ShareScreen;
+    type.Base<SystemScreen>()
+        .Field("_title", &Self::_title)
+        .Field("_text", &Self::_text)
+        .Field("_picture", &Self::_picture)
+        .Field("_copyLabel", &Self::_copyLabel)
+        .Method("OnClickOpen", &Self::OnClickOpen)
+        .Method("OnClickShowFolder", &Self::OnClickShowFolder)
+        .Method("OnClickCopyPath", &Self::OnClickCopyPath);
+}
+
+void ShareScreen::Show(const SharedPicture& picture) {
+    _file = picture.file;
+    _title->SetText(picture.title);
+    _text->SetText(picture.text);
+    _picture->SetSprite(Sprite::FromFile(_file));
+}
+
+void ShareScreen::OnClickOpen() { Desktop::OpenPath(_file); }
+
+void ShareScreen::OnClickShowFolder() { Desktop::OpenPath(_file.parent_path()); }
+
+void ShareScreen::OnClickCopyPath() {
+    if (Desktop::CopyText(_file.string())) _copyLabel->SetText(LanguageUtility::GetDescription("SHARE_COPIED"));
+}
+
+}  // namespace Vorn
