@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/ui/table/TableViewController.h"
+#include "framework/util/CommonUtility.h"
+#include "game/lists/GridSlot.h"
+
+namespace Vorn {
+
+/// A list that scrolls down and shows several entries to a row. Its template cell carries a GridRow. Rows grow with
+/// the screen's width, so slots that are anchored by fractions keep their shape.
+template <class Info>
+class GridController : public TableViewController<std::vector<Info>> {
+public:
+    /// The table's fields, and _baseHeight.
+    static void Describe(Type<GridController>& type) {
+        type.template Base<TableViewControllerBase>().Field("_baseHeight", &GridController::_baseHeight);
+    }
+
+    void AppearAction() { this->Object().SetActive(true); }
+    void DisAppearAction() { this->Object().SetActive(false); }
+    /// Redraws the rows in view from the entries they have.
+    void RefreshList() { this->RefreshContentList(); }
+
+    /// The slot that shows entry `position`, counted across the rows. Null while its row is out of view.
+    template <class Slot>
+    Slot* SlotAt(std::size_t position) const {
+        const std::size_t row = position / _columns;
+        const std::size_t column = position % _columns;
+        const TableViewCellBase* cell = this->FindCell(static_cast<int>(row));
+        if (!cell || column >= this->_tableData[row].size()) return nullptr;
+        return cell->Object().template GetComponentsInChildren<Slot>().at(column);
+    }
+
+protected:
+    /// Cuts the entries into rows and shows them from the top.
+    void SetEntries(const std::vector<Info>& entries, std::size_t columns) {
+        _columns = columns;
+        this->_tableData.clear();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i % columns == 0) this->_tableData.emplace_back();
+            this->_tableData.back().push_back(entries[i]);
+        }
+        this->CachedScrollRect().StopMovement();
+        this->CachedScrollRect().SetVerticalNormalizedPosition(1);
+        this->UpdateContents();
+    }
+
+    float CellHeightAtIndex(int /*row*/) const override { return _baseHeight * CommonUtility::GetResolutionRatio(); }
+
+    float _baseHeight = 100;  ///< Of a row, on the reference screen.
+
+private:
+    std::size_t _columns = 1;
+};
+
+}  // namespace Vorn

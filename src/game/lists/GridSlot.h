@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/behaviour/CommonBehaviour.h"
+
+namespace Vorn {
+
+/// One place in a GridRow. It refers to nothing outside its own object, so a clone of it works anywhere.
+class GridSlot : public CommonBehaviour {
+public:
+    /// _uiGroup
+    static void Describe(Type<GridSlot>& type) { type.Field("_uiGroup", &GridSlot::_uiGroup); }
+
+    void EnableUI(bool enable) { _uiGroup->SetActive(enable); }
+
+private:
+    Ref<SceneObject> _uiGroup;  // All that it shows.
+};
+
+}  // namespace Vorn
