@@ -16,4 +16,16 @@ std::string_view Trim(std::string_view text) {
     return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
+std::string WithLineBreaks(std::string text) {
+    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+    return text;
+}
+
+std::string Grouped(std::int64_t number, std::string_view separator) {
+    std::string text = std::to_string(number);
+    const std::size_t firstDigit = number < 0 ? 1 : 0;
+    for (std::size_t at = text.size(); at > firstDigit + 3;) text.insert(at -= 3, separator);
+    return text;
+}
+
 }  // namespace Vorn::TextExtensions

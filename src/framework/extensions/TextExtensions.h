@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,5 +10,9 @@ namespace Vorn::TextExtensions {
 std::string ToLower(std::string_view text);
 /// Without the white space at its ends.
 std::string_view Trim(std::string_view text);
+/// Turns each backslash followed by n into a line break, which a table's cell cannot hold.
+std::string WithLineBreaks(std::string text);
+/// The number with `separator` between its thousands.
+std::string Grouped(std::int64_t number, std::string_view separator);
 
 }  // namespace Vorn::TextExtensions

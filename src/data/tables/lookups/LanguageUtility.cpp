@@ -65,11 +65,6 @@ const OptionalText& GetDescription(const LanguageCSVData& language, LanguageType
     return language.*LanguageOf(type).column;
 }
 
-std::string WithLineBreaks(std::string text) {
-    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
-    return text;
-}
-
 std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> args) {
     std::string filled;
     while (!text.empty()) {
@@ -87,11 +82,7 @@ std::string FillPlaceholders(std::string_view text, std::initializer_list<std::s
 }
 
 std::string WithThousandsSeparators(std::int64_t number) {
-    const std::string_view separator = LanguageOf(GetDefaultLanguage()).thousands;
-    std::string text = std::to_string(number);
-    const std::size_t firstDigit = number < 0 ? 1 : 0;
-    for (std::size_t at = text.size(); at > firstDigit + 3;) text.insert(at -= 3, separator);
-    return text;
+    return TextExtensions::Grouped(number, LanguageOf(GetDefaultLanguage()).thousands);
 }
 
 }  // namespace Vorn::LanguageUtility

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "data/tables/rows/LanguageCSVData.h"
+#include "framework/extensions/TextExtensions.h"
 #include "framework/root/LanguageType.h"
 
 /// The game's texts, by key.
@@ -24,8 +25,8 @@ std::string GetDescription(std::string_view key, LanguageType type);
 /// The cell as it is written. A language without a column reads the English one.
 const OptionalText& GetDescription(const LanguageCSVData& language, LanguageType type);
 
-/// Turns each backslash followed by n into a line break, which a cell cannot hold.
-std::string WithLineBreaks(std::string text);
+using TextExtensions::WithLineBreaks;
+
 /// Puts the arguments in place of {0} to {9}. Braces that name no argument stay.
 std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> args);
 /// "12,345", as the device's language writes it.

@@ -3,14 +3,20 @@
 #include <cmath>
 
 #include "engine/tween/Tweens.h"
+#include "framework/extensions/TextExtensions.h"
 
 namespace Vorn {
 
 void TextCountAnimation::Describe(Type<TextCountAnimation>& type) {
     using Self = TextCountAnimation;
-    type.Field("_animationText", &Self::_animationText).Field("_sclaeCurve", &Self::_sclaeCurve).Field("viewZero", &Self::_viewZero)
-        .Field("_useComma", &Self::_useComma).Field("_usePlusMark", &Self::_usePlusMark).Field("_animationTime", &Self::_animationTime)
-        .Field("_scaleRate", &Self::_scaleRate).Field("_valueChangeAnimation", &Self::_valueChangeAnimation);
+    type.Field("_animationText", &Self::_animationText)
+        .Field("_sclaeCurve", &Self::_sclaeCurve)
+        .Field("viewZero", &Self::_viewZero)
+        .Field("_useComma", &Self::_useComma)
+        .Field("_usePlusMark", &Self::_usePlusMark)
+        .Field("_animationTime", &Self::_animationTime)
+        .Field("_scaleRate", &Self::_scaleRate)
+        .Field("_valueChangeAnimation", &Self::_valueChangeAnimation);
 }
 
 void TextCountAnimation::OnCreate() {
@@ -47,9 +53,7 @@ void TextCountAnimation::UpdateEnd() {
 
 void TextCountAnimation::SetCountText(int count) {
     if (!_animationText) return;
-    std::string text = count == 0 && !_viewZero ? "" : std::to_string(count);
-    const std::size_t firstDigit = count < 0 ? 1 : 0;
-    for (std::size_t end = text.size(); _useComma && end > firstDigit + 3; end -= 3) text.insert(end - 3, ",");
+    const std::string text = count == 0 && !_viewZero ? "" : TextExtensions::Grouped(count, _useComma ? "," : "");
     _animationText->SetText(_usePlusMark && count > 0 ? "+" + text : text);
 }
 

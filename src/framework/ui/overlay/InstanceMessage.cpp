@@ -1,6 +1,7 @@
 #include "framework/ui/overlay/InstanceMessage.h"
 
 #include "engine/tween/Tweens.h"
+#include "framework/extensions/TextExtensions.h"
 #include "framework/util/WaitSecond.h"
 
 namespace Vorn {
@@ -8,19 +9,18 @@ namespace {
 
 constexpr float EdgeMargin = 12;
 
-std::string WithLineBreaks(std::string text) {
-    for (std::size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
-    return text;
-}
-
 }  // namespace
 
 void InstanceMessage::Describe(Type<InstanceMessage>& type) {
     using Self = InstanceMessage;
-    type.Field("_uiGroup", &Self::_uiGroup).Field("_messageText", &Self::_messageText)
-        .Field("_alphaObjectList", &Self::_alphaObjectList).Field("_appearTime", &Self::_appearTime)
-        .Field("_waitTime", &Self::_waitTime).Field("_disAppearTime", &Self::_disAppearTime)
-        .Field("_appearTweenType", &Self::_appearTweenType).Field("_disAppearTweenType", &Self::_disAppearTweenType);
+    type.Field("_uiGroup", &Self::_uiGroup)
+        .Field("_messageText", &Self::_messageText)
+        .Field("_alphaObjectList", &Self::_alphaObjectList)
+        .Field("_appearTime", &Self::_appearTime)
+        .Field("_waitTime", &Self::_waitTime)
+        .Field("_disAppearTime", &Self::_disAppearTime)
+        .Field("_appearTweenType", &Self::_appearTweenType)
+        .Field("_disAppearTweenType", &Self::_disAppearTweenType);
 }
 
 void InstanceMessage::SetInstanceMessage(std::string msg, Vec3 pos) {
@@ -30,7 +30,7 @@ void InstanceMessage::SetInstanceMessage(std::string msg, Vec3 pos) {
 
 Task InstanceMessage::ShowQueue() {
     for (; !_instanceMessageQueue.empty(); _instanceMessageQueue.pop_front()) {
-        _messageText->SetText(WithLineBreaks(_instanceMessageQueue.front().Message));
+        _messageText->SetText(TextExtensions::WithLineBreaks(_instanceMessageQueue.front().Message));
         Place(_instanceMessageQueue.front().Pos);
         Fade(0, 1, _appearTime, _appearTweenType);
         _uiGroup->SetActive(true);
@@ -46,7 +46,8 @@ void InstanceMessage::Place(Vec3 pos) {
     const Rect room = canvas.RequireComponent<RectTransform>().LocalRect();
     const Rect own = _uiGroup->RequireComponent<RectTransform>().LocalRect();
     const Vec3 wanted = canvas.WorldToLocal(pos);
-    const Vec2 inside = glm::clamp(Vec2(wanted), room.Min() - own.Min() + EdgeMargin, room.Max() - own.Max() - EdgeMargin);
+    const Vec2 inside =
+        glm::clamp(Vec2(wanted), room.Min() - own.Min() + EdgeMargin, room.Max() - own.Max() - EdgeMargin);
     _uiGroup->SetLocalPosition({inside, wanted.z});
 }
 
