@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/behaviour/SceneSingleton.h"
+
+namespace Vorn {
+
+class DecorationItemCreatePosition;
+class DecorationObjectScaleRotateUI;
+class DecorationUIItemController;
+
+/// The stickers and speech bubbles of the room. Adding to a full room tells the player so; any other item is ignored.
+class DecorationUIListController final : public SceneSingleton<DecorationUIListController> {
+public:
+    static void Describe(Type<DecorationUIListController>& type);
+
+    int UIItemCount() const { return static_cast<int>(_uiItemList.size()); }
+    /// From back to front, which is also the order they are saved in.
+    const std::vector<Ref<DecorationUIItemController>>& UIItemList() const { return _uiItemList; }
+    /// Null for an object that is not placed.
+    DecorationUIItemController* GetDecorationObjectInfo(const SceneObject* sceneObject) const;
+
+    /// A new item, at the next spawn position.
+    void AddUIItem(int itemIndex);
+    /// An item of a saved room.
+    void AddUIItem(int itemIndex, const std::string& speechBubbleText, Vec3 position, Vec3 scale, Quat rotation);
+    void InitCreatePosition();
+    void SetMoveToLast(int objectIndex);
+
+    /// Takes an item off the list, and off the panel. Giving it back to its pool is the caller's part.
+    void DeleteIndex(int objectIndex);
+    void DeleteItemAll();
+
+    void SetSelectUi(SceneObject* sceneObject);
+    void EnableScaleUI(const SceneObject* sceneObject);
+
+private:
+    using List = std::vector<Ref<DecorationUIItemController>>;
+
+    void OnDestroy() override;
+
+    /// A listed, inactive shell that shows the item; null when it is refused.
+    DecorationUIItemController* TakeItem(int itemIndex);
+    List::iterator Find(int objectIndex);
+    void Deselect(const DecorationUIItemController& item);
+
+    Ref<SceneObject> _objectParent;
+    int _objectMaxCount = 50;
+    Ref<DecorationItemCreatePosition> _createPosition;
+    Vec3 _createOffset;  // The spawn positions are on the ground, and these things belong in the air.
+    Ref<DecorationObjectScaleRotateUI> _decorationScaleRotateUI;
+
+    List _uiItemList;
+    Ref<SceneObject> _lastSelectObject;
+};
+
+}  // namespace Vorn
