@@ -3,8 +3,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "data/OptionDataManager.h"
+#include "data/saves/OffLineDataManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/core/Time.h"
 #include "engine/render/Rendering.h"
 
 namespace Vorn {
@@ -42,6 +45,22 @@ std::string PlayTest::ErrorOf(std::string_view command) {
     const std::optional<Value> answer = Started().Run(command);
     const Value* error = answer ? answer->Find("error") : nullptr;
     return error ? error->AsText() : "";
+}
+
+void PlayTest::ReachTitle() {
+    Started();
+    if (!OptionDataManager::Instance().IsPushAgreePopState()) Play("until @OnClickAgree\ntap @OnClickAgree");
+    Play("until @OnClickStart");
+}
+
+void PlayTest::ReachMain() {
+    ReachTitle();
+    OffLineDataManager::Instance().UserInfo().SetNeedTurtorial(false);
+    Play("tap @OnClickStart");
+    while (Scene() != "Main" || Popups().empty()) {
+        if (Time::Now() > 120) throw std::runtime_error("The main screen never opened its list");
+        Play("frames 4");
+    }
 }
 
 ScreenView PlayTest::View() { return Game().IsRunning() ? ScreenView::Now() : ScreenView(); }

@@ -44,6 +44,12 @@ protected:
     /// The error of one command; empty when it succeeded.
     std::string ErrorOf(std::string_view command);
 
+    /// Plays from the logo to the title screen's start button, agreeing to reminders if it is asked.
+    void ReachTitle();
+    /// Plays from the logo to the main screen with its character list open, as a player who has done the tutorial and
+    /// so far has only the two default characters. Call it again after `restart`.
+    void ReachMain();
+
     ScreenView View();
     std::string Scene() { return View().scene; }
     /// Type names, newest first.
