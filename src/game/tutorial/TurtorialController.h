@@ -7,7 +7,9 @@
 
 namespace Vorn {
 
+class CharacterScrollController;
 class PartsTypeListScrollController;
+class ThumbnailScrollController;
 class TutorialUI;
 
 /// Walks a new player through making, saving and placing a character, by lighting a working copy of the one control to
@@ -46,8 +48,8 @@ private:
     void End();
 
     Ref<TutorialUI> _tutorialUI;
-    Ref<SceneObject> _characterScroll;
-    Ref<SceneObject> _itemScroll;
+    Ref<CharacterScrollController> _characterScroll;
+    Ref<ThumbnailScrollController> _itemScroll;
     Ref<SceneObject> _saveBtn;
     Ref<PartsTypeListScrollController> _partsTypeController;
 

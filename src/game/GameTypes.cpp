@@ -1,0 +1,19 @@
+#include "game/GameTypes.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "game/MainScene.h"
+#include "game/avatar/AvatarManager.h"
+#include "game/avatar/DecorationCharacterController.h"
+#include "game/avatar/DecorationCharacterRotateUI.h"
+#include "game/tutorial/TurtorialController.h"
+#include "game/tutorial/TutorialUI.h"
+
+namespace Vorn {
+
+void RegisterGameTypes() {
+    ComponentTypes::Instance()
+        .Add<MainScene, AvatarController, AvatarManager, DecorationCharacterController, DecorationCharacterRotateUI,
+             TurtorialController, TutorialUI>();
+}
+
+}  // namespace Vorn
