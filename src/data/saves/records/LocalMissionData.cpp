@@ -56,6 +56,12 @@ const CompleteMissionInfo* LocalMissionData::GetCompleteMissionInfo(int missionI
     return RecordRules::Find(CompleteMissionInfoList, ByIndex, missionIndex);
 }
 
+std::vector<int> LocalMissionData::GetMissionIndexList() const {
+    std::vector<int> indexes;
+    for (const CompleteMissionInfo& post : CompleteMissionInfoList) indexes.push_back(post.MissionIndex);
+    return indexes;
+}
+
 std::vector<int> LocalMissionData::GetExceptStageIndexList() const {
     std::vector<int> stages;
     for (const auto& post : CompleteMissionInfoList | std::views::take(RecentStageCount))

@@ -36,6 +36,8 @@ struct LocalMissionData {
     std::string TotalPostCount() const;
     /// Null when there is none.
     const CompleteMissionInfo* GetCompleteMissionInfo(int missionIndex) const;
+    /// Of every post, newest first.
+    std::vector<int> GetMissionIndexList() const;
     /// The stages of the five newest posts.
     std::vector<int> GetExceptStageIndexList() const;
 
