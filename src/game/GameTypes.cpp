@@ -5,12 +5,14 @@
 #include "game/avatar/AvatarManager.h"
 #include "game/avatar/DecorationCharacterController.h"
 #include "game/avatar/DecorationCharacterRotateUI.h"
+#include "game/popups/PopUpTypes.h"
 #include "game/tutorial/TurtorialController.h"
 #include "game/tutorial/TutorialUI.h"
 
 namespace Vorn {
 
 void RegisterGameTypes() {
+    RegisterPopUpTypes();
     ComponentTypes::Instance()
         .Add<MainScene, AvatarController, AvatarManager, DecorationCharacterController, DecorationCharacterRotateUI,
              TurtorialController, TutorialUI>();
