@@ -6,9 +6,9 @@ namespace Vorn::GalleryPickerUtility {
 
 void OpenGallery(LoadTextureCallback loadTextureCallback, ErrorCallback errorCallback, Action cancelCallback,
                  bool isCrop, bool isResize, float resizeWidth, float resizeHeight) {
-    InstanceSlot<GalleryPickerController>::GetOrCreate("GalleryPickerController")
-        .OpenGallery(std::move(loadTextureCallback), std::move(errorCallback), std::move(cancelCallback), isCrop,
-                     isResize, resizeWidth, resizeHeight);
+    Ref(GalleryPickerController::Instance())
+        ->OpenGallery(std::move(loadTextureCallback), std::move(errorCallback), std::move(cancelCallback), isCrop,
+                      isResize, resizeWidth, resizeHeight);
 }
 
 }  // namespace Vorn::GalleryPickerUtility

@@ -9,7 +9,10 @@
 namespace Vorn {
 
 void CropFrame::Describe(Type<CropFrame>& type) {
-    type.Field("_picture", &CropFrame::_picture).Field("_square", &CropFrame::_square);
+    type.Field("_picture", &CropFrame::_picture)
+        .Field("_square", &CropFrame::_square)
+        .Field("_upright", &CropFrame::_upright)
+        .Field("_sideways", &CropFrame::_sideways);
 }
 
 void CropFrame::Show(const Asset<Sprite>& picture) {
@@ -18,6 +21,8 @@ void CropFrame::Show(const Asset<Sprite>& picture) {
     _picture->SetSprite(picture);
     _picture->Rectangle().SetSize(size);
     _square->SetSize(Vec2(std::min(size.x, size.y)));
+    _upright->SetActive(size.y > size.x);
+    _sideways->SetActive(size.x > size.y);
     MoveTo(0.5F);
 }
 

@@ -29,6 +29,8 @@ private:
 
     Ref<Image> _picture;
     Ref<RectTransform> _square;  // Below the picture, centred.
+    Ref<SceneObject> _upright;   // The arrows that say which way it can go.
+    Ref<SceneObject> _sideways;
     float _at = 0.5F;
 };
 

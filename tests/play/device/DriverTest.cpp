@@ -9,18 +9,14 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/World.h"
 #include "engine/ui/input/Input.h"
-#include "framework/scenes/SceneBase.h"
 #include "platform/Config.h"
 #include "platform/Device.h"
 #include "platform/StoredSettings.h"
+#include "play/harness/BareScene.h"
 #include "play/harness/PlayTest.h"
 
 namespace Vorn {
 namespace {
-
-struct BareScene : SceneBase {
-    BareScene() : SceneBase(SceneType::Main) {}
-};
 
 class DriverTest : public PlayTest {
 protected:
