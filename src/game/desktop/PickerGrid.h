@@ -1,17 +1,17 @@
 #pragma once
 
 #include <filesystem>
-#include <span>
 #include <vector>
 
-#include "framework/ui/table/TableViewController.h"
+#include "game/lists/GridController.h"
+#include "game/lists/GridRow.h"
 
 namespace Vorn {
 
 class Image;
 
 /// One picture of the picker. It shows a plain icon until its preview is there, and for good when there is none.
-class PickerTile final : public CommonBehaviour {
+class PickerTile final : public GridSlot {
 public:
     static void Describe(Type<PickerTile>& type);
 
@@ -26,20 +26,18 @@ private:
     bool _waiting = false;
 };
 
-using PickerFiles = std::span<const std::filesystem::path>;
-
-class PickerRow final : public TableViewCell<PickerFiles> {
+class PickerRow final : public GridRow<std::filesystem::path, PickerTile> {
 public:
-    void UpdateContent(const PickerFiles& files) override;
-};
-
-/// The picker's pictures, in rows.
-class PickerGrid final : public TableViewController<PickerFiles> {
-public:
-    void SetItems(PickerFiles files);
+    static void Describe(Type<PickerRow>& type) { type.Field("_slots", &PickerRow::_slots); }
 
 private:
-    float CellHeightAtIndex(int) const override { return _cellBase->Rectangle()->SizeDelta().y; }
+    void Bind(PickerTile& tile, const std::filesystem::path& file) override { tile.Show(file); }
+};
+
+/// The picker's pictures, three to a row.
+class PickerGrid final : public GridController<std::filesystem::path> {
+public:
+    void SetItems(const std::vector<std::filesystem::path>& files) { SetEntries(files, 3); }
 };
 
 }  // namespace Vorn

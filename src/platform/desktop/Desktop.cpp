@@ -81,7 +81,7 @@ void Notify(const std::string& title, const std::string& message) {
         script.notified.push_back(message);
         return;
     }
-    // Nobody waits for this thread: with no daemon on the bus the call takes half a minute to give up.
+    // Nobody waits for this thread: a daemon that hangs holds the call until the bus times out.
     std::thread([title, message, turn = Runtime::Get<NotifierTurn>().mutex] {
         const std::lock_guard lock(*turn);
         ShowNotification(title, message);

@@ -111,12 +111,12 @@ TEST_F(GalleryTest, ThePickerListsEveryPictureNewestFirst) {
     for (int width = 1; width <= 21; ++width) add(fmt::format("trip/{}.PNG", width), Png::Encode(Bitmap({width, 5})));
 
     Ask();
-    Play("tap PickerTile 0");
+    Play("tap PickerPicture 0");
     Ask();
-    Play("tap PickerTile 4");
+    Play("tap PickerPicture 4");
     Ask();
     Play("drag 360 1100 360 250\n wait 2");
-    Play(fmt::format("tap PickerTile {}", Reachable("PickerTile") - 1));
+    Play(fmt::format("tap PickerPicture {}", Reachable("PickerPicture") - 1));
     EXPECT_THAT(Heard(), ElementsAre("error That picture can’t be opened.", "4x5 as 4x5", "21x5 as 21x5"));
 }
 
@@ -128,12 +128,12 @@ TEST_F(GalleryTest, TheSquareFollowsTheFingerAlongTheLongerSide) {
     for (const auto& [step, gesture, colour] : cases) {
         folder.Write("pictures/flag.png", Tricolour(step));
         Ask(true);
-        Play(fmt::format("tap PickerTile\n {}\n tap PickerUse", gesture));
+        Play(fmt::format("tap PickerPicture\n {}\n tap PickerUse", gesture));
         EXPECT_TRUE(picture == Bitmap(Int2(60), colour)) << gesture;
     }
     heard.clear();
     Ask(true);
-    Play("tap PickerTile\n back\n tap PickerTile\n tap PickerBack\n back\n wait 0.5");
+    Play("tap PickerPicture\n back\n tap PickerPicture\n tap PickerBack\n back\n wait 0.5");
     EXPECT_THAT(Heard(), ElementsAre("cancelled"));
     EXPECT_THAT(Texts(), IsEmpty());
 }
