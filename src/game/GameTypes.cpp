@@ -5,6 +5,7 @@
 #include "game/avatar/AvatarManager.h"
 #include "game/avatar/DecorationCharacterController.h"
 #include "game/avatar/DecorationCharacterRotateUI.h"
+#include "game/mission/MissionTypes.h"
 #include "game/popups/PopUpTypes.h"
 #include "game/tutorial/TurtorialController.h"
 #include "game/tutorial/TutorialUI.h"
@@ -12,6 +13,7 @@
 namespace Vorn {
 
 void RegisterGameTypes() {
+    RegisterMissionTypes();
     RegisterPopUpTypes();
     ComponentTypes::Instance()
         .Add<MainScene, AvatarController, AvatarManager, DecorationCharacterController, DecorationCharacterRotateUI,

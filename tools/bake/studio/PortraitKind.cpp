@@ -22,6 +22,8 @@ std::map<std::string, Portrait> ListPortraits(const BakeFolders& folders) {
         if (file.filename().string().starts_with('_')) continue;
         portraits.emplace(Stem(file, folders.assets / "portraits"), sittings.Read(file));
     }
+    for (const fs::path& file : BakeFiles::List(folders.assets / "authored/StagePreset", ".yaml"))
+        portraits.merge(sittings.ReadStage(file));
     for (const Wardrobe::Part& part : sittings.GetWardrobe().Parts()) {
         Portrait doll = sittings.Doll(part.gender);
         doll.Wear(part);

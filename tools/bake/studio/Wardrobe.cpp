@@ -73,8 +73,8 @@ Wardrobe::Wardrobe(const fs::path& tables) {
         _parts.push_back(std::move(part));
     });
     ForEachRow(tables / "AvatarAnimation.csv", [&](const auto& row, int) {
-        _motions.push_back({PathOf("", row, "Animation"), PathOf("Textures/AvatarAnimationThumbnail", row, "Thumbnail"),
-                            row.at("Gender")});
+        _motions.push_back({std::atoi(row.at("Index").c_str()), PathOf("", row, "Animation"),
+                            PathOf("Textures/AvatarAnimationThumbnail", row, "Thumbnail"), row.at("Gender")});
     });
 }
 

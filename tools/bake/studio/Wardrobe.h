@@ -21,6 +21,7 @@ public:
         bool Overlaps(const Part& other) const;
     };
     struct Motion {
+        int index = 0;
         std::string clip;  ///< Path below AvatarAnimation/.
         std::string thumbnail;
         std::string gender;
