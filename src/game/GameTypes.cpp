@@ -7,6 +7,7 @@
 #include "game/avatar/DecorationCharacterRotateUI.h"
 #include "game/mission/MissionTypes.h"
 #include "game/popups/PopUpTypes.h"
+#include "game/room/RoomTypes.h"
 #include "game/tutorial/TurtorialController.h"
 #include "game/tutorial/TutorialUI.h"
 
@@ -15,6 +16,7 @@ namespace Vorn {
 void RegisterGameTypes() {
     RegisterMissionTypes();
     RegisterPopUpTypes();
+    RegisterRoomTypes();
     ComponentTypes::Instance()
         .Add<MainScene, AvatarController, AvatarManager, DecorationCharacterController, DecorationCharacterRotateUI,
              TurtorialController, TutorialUI>();

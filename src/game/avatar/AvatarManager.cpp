@@ -1,5 +1,7 @@
 #include "game/avatar/AvatarManager.h"
 
+#include "game/PrefabPool.h"
+
 namespace Vorn {
 
 void AvatarManager::Describe(Type<AvatarManager>& type) {
@@ -27,23 +29,8 @@ void AvatarManager::CreateAvatarObject() {
 }
 
 void AvatarManager::BuildPool(AvatarPool& pool, const Asset<Prefab>& prefab) {
-    pool.InitializeCreateCount = _defaultCreateCount;
-    pool.ExpandCreateCount = _expandCreateCount;
-    pool.OnObjectDestroy = [](const Ref<AvatarController>& avatar) {
-        if (avatar) avatar->Object().Destroy();
-    };
-    pool.OnTakeWrapper = [](AvatarPool::Handle handle) { handle->Value()->SetAvatarControllerWrapper(handle); };
-    pool.OnRelease = [this](const Ref<AvatarController>& avatar) {
-        if (!avatar) return;
-        avatar->OnReleased();
-        avatar->Object().SetActive(false);
-        avatar->Object().SetParent(_avatarParentTransform.Get());
-    };
-    pool.SetOnCreate([this, prefab]() -> Ref<AvatarController> {
-        SceneObject& object = prefab->Instantiate(_avatarParentTransform.Get());
-        object.SetActive(false);
-        return &object.RequireComponent<AvatarController>();
-    });
+    BuildPrefabPool(pool, prefab, _avatarParentTransform, _defaultCreateCount, _expandCreateCount,
+                    &AvatarController::SetAvatarControllerWrapper);
 }
 
 }  // namespace Vorn

@@ -26,6 +26,7 @@ public:
     int ObjectIndex() const { return _objectIndex; }
     /// Its decoration row.
     int ItemIndex() const { return _itemIndex; }
+    bool IsSpeechBubble() const;
 
     // The local values of the three handles.
     Vec3 Posiiton() const;
@@ -69,13 +70,15 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override;
     void SetUpText(const DecorationItemCSVData& row);
 
     Ref<Image> _itemImage;
     Ref<Image> _dragImage;
     Ref<InputField> _inputField;
-    Ref<Text> _inputFieldRealText;
+    Ref<Text> _inputFieldRealText;  // The field's label.
     Ref<SceneObject> _inputTextTransform;
+    Ref<Text> _hintText;
 
     int _itemIndex = 0;
     int _objectIndex = -1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/behaviour/CommonBehaviour.h"
+#include "game/lists/GridSlot.h"
 #include "game/lists/rooms/DecorationThumbnailScrollInfo.h"
 
 namespace Vorn {
@@ -8,12 +8,11 @@ namespace Vorn {
 class Image;
 
 /// One slot of the list of saved rooms: it saves the present room, or restores or deletes a saved one.
-class DecorationThumbnailItemUI final : public CommonBehaviour {
+class DecorationThumbnailItemUI final : public GridSlot {
 public:
     static void Describe(Type<DecorationThumbnailItemUI>& type);
 
     void SetDecorationThumbnailItem(const DecorationThumbnailScrollInfo& info);
-    void EnableUI(bool enable) { _uiGroup->SetActive(enable); }
     void RefreshCharacterItem() { SetDecorationThumbnailItem(_currentInfo); }
 
     /// Saves the room if there is space for it, after a video once the free saves are used.
@@ -26,7 +25,6 @@ public:
     static void LoadDecoration(int index);
 
 private:
-    Ref<SceneObject> _uiGroup;
     Ref<SceneObject> _thumbnailGroup;
     Ref<SceneObject> _plusGroup;
     Ref<Image> _thumbnailImage;

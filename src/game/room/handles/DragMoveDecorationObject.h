@@ -33,9 +33,13 @@ public:
     Signal<> DeleteCallback;
 
 private:
+    void OnDisable() override { HideBin(); }
+    void HideBin();
+
     Ref<SceneObject> _moveObject;
     Ref<RectTransform> _rectTransform;
     Vec3 _offSetPos;  // From the moved object to the finger, in world space.
+    bool _showsBin = false;
 };
 
 }  // namespace Vorn

@@ -1,0 +1,94 @@
+#include "game/room/Room.h"
+
+#include "data/GlobalValueUtility.h"
+#include "data/saves/records/DecorationInfoData.h"
+#include "data/tables/lookups/LanguageUtility.h"
+#include "framework/ui/message/MessageBoxUtility.h"
+#include "framework/ui/overlay/TossMessage.h"
+#include "game/avatar/AvatarController.h"
+#include "game/lists/ThumbnailUI.h"
+#include "game/menu/BottomIconScrollController.h"
+#include "game/menu/MainIconUI.h"
+#include "game/room/DecorationBGController.h"
+#include "game/room/DecorationObjectListController.h"
+#include "game/room/DecorationUIItemController.h"
+#include "game/room/DecorationUIListController.h"
+
+namespace Vorn::Room {
+
+namespace {
+
+DecorationObjectListController& Things() { return *DecorationObjectListController::Instance(); }
+DecorationUIListController& FlatItems() { return *DecorationUIListController::Instance(); }
+
+void ShowHintOnce(std::string_view key) {
+    if (key.empty() || !GlobalValueUtility::ShowInstanceMessage()) return;
+    GlobalValueUtility::SetShowInstanceMessage(false);
+    if (TossMessage* toast = TossMessage::Instance()) toast->SetTossMessage(LanguageUtility::GetDescription(key));
+}
+
+}  // namespace
+
+void Clear() {
+    DecorationBGController::Instance()->InitBG();
+    Things().DeleteItemAll();
+    FlatItems().DeleteItemAll();
+    Things().InitCreatePosition();
+}
+
+void Restore(const DecorationInfoData& room) {
+    Clear();
+    DecorationBGController::Instance()->SetBG(room.BGItemIndex, room.IsCustomBG);
+    for (const DecorationCharacter& doll : room.DecorationCharacterList) {
+        Things().AddAvatar(doll.Gender, doll.PartsList, doll.AnimationIndex, doll.Position, doll.Rotation, doll.Scale,
+                           doll.ZValue);
+    }
+    for (const DecorationObject& item : room.DecorationObjectList) {
+        Things().AddObjectItem(item.ItemIndex, item.Position, item.Rotation, item.Scale, item.ZValue);
+    }
+    for (const LocalDecorationUISpeechBubble& item : room.DecorationUISpeechBubbleList) {
+        FlatItems().AddUIItem(item.ItemIndex, item.DescriptionText, item.Position, item.Scale, item.Rotaion);
+    }
+    for (const DecorationUI& item : room.DecorationUIList) {
+        FlatItems().AddUIItem(item.ItemIndex, {}, item.Position, item.Scale, item.Rotaion);
+    }
+}
+
+RoomContents Contents() {
+    RoomContents contents;
+    for (const DecorationObjectItemInfo& thing : Things().ObjectItemList()) {
+        if (const AvatarController* doll = thing.AvatarObject()) {
+            contents.characters.push_back({doll->CurrentGender(), doll->CurrentPartsIndexList(), thing.Position(),
+                                           thing.Scale(), thing.Rotation(), thing.ZValue(), doll->AnimationIndex()});
+        } else if (thing.DecorationObject()) {
+            contents.objects.push_back(
+                {thing.Index(), thing.Position(), thing.Scale(), thing.Rotation(), thing.ZValue()});
+        }
+    }
+    for (const auto& item : FlatItems().UIItemList()) {
+        contents.uiItems.push_back(
+            {{item->ItemIndex(), item->Posiiton(), item->Scale(), item->Rotation()}, item->SpeechBubbleText()});
+    }
+    return contents;
+}
+
+void OnThingTouched(std::string_view hintKey) {
+    Things().InitCreatePosition();
+    if (BottomIconScrollController* bar = BottomIconScrollController::Instance()) bar->DisAppearAction();
+    if (ThumbnailUI* list = ThumbnailUI::Instance(); list && list->IsOpen()) {
+        ShowHintOnce(hintKey);
+        list->CloseThumbnailUI();
+    }
+    if (MainIconUI* menu = MainIconUI::Instance()) {
+        menu->SetEnableTopIcon(true);
+        menu->SetDefaultIconEnable(false);
+    }
+}
+
+bool CheckSpace(int count, int maxCount) {
+    if (count < maxCount) return true;
+    MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("EXCEED_OBJECT_COUNT"));
+    return false;
+}
+
+}  // namespace Vorn::Room

@@ -1,0 +1,48 @@
+#include "game/room/photo/BGColorScrollController.h"
+
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/graphics/Image.h"
+
+namespace Vorn {
+
+void BGColorScrollController::Describe(Type<BGColorScrollController>& type) {
+    using Self = BGColorScrollController;
+    type.Base<TableViewControllerBase>()
+        .Field("_bgColorList", &Self::_bgColorList)
+        .Field("_defaultColorList", &Self::_defaultColorList)
+        .Field("_defaultColorIndex", &Self::_defaultColorIndex)
+        .Field("_raycastBGButton", &Self::_raycastBGButton)
+        .Field("_defaultBG", &Self::_defaultBG)
+        .Field("_baseHeight", &Self::_baseHeight)
+        .Method("OnClcickBGBtn", &Self::OnClcickBGBtn);
+}
+
+void BGColorScrollController::ActiveController(bool isActive) {
+    Object().SetActive(isActive);
+    _raycastBGButton->Object().SetActive(isActive);
+    CachedScrollRect().SetVertical(isActive);
+    if (!isActive) return;
+    CachedScrollRect().SetVerticalNormalizedPosition(1);
+    UpdateContents();
+}
+
+void BGColorScrollController::LoadData() {
+    if (_bgColorList && !_bgColorList->BGColorLIst().empty()) {
+        _tableData = _bgColorList->BGColorLIst();
+        SelectColor(_bgColorList->DefaultSelectColor());
+    } else {
+        _tableData = _defaultColorList;
+        if (HasIndex(_defaultColorIndex)) SelectColor(_tableData[static_cast<std::size_t>(_defaultColorIndex)]);
+    }
+    UpdateContents();
+}
+
+void BGColorScrollController::SelectColor(Color color) {
+    _defaultBG->SetColor(color);
+    SelectContent(color);
+}
+
+Color BGColorScrollController::SelectedColor() const { return _defaultBG->GetColor(); }
+
+}  // namespace Vorn
