@@ -45,7 +45,8 @@ std::string Palette::Drawing(const Entry& drawing) const {
         size_t end = at + 1;
         while (std::isalnum(static_cast<unsigned char>(svg[end])) || svg[end] == '.') ++end;
         const std::string name = svg.substr(at + 1, end - at - 1);
-        const std::optional<Entry> named = _library.Find("drawings", name);
+        const bool isOwn = _own && _own->Has(name) && (*_own)[name].Text().find_first_of("<$") == 0;
+        const std::optional<Entry> named = isOwn ? (*_own)[name] : _library.Find("drawings", name);
         svg.replace(at, end - at, named ? Drawing(*named) : Hex(Colour(name, drawing)));
     }
     return svg;
