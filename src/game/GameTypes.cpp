@@ -5,6 +5,7 @@
 #include "game/avatar/AvatarManager.h"
 #include "game/avatar/DecorationCharacterController.h"
 #include "game/avatar/DecorationCharacterRotateUI.h"
+#include "game/lists/ListTypes.h"
 #include "game/mission/MissionTypes.h"
 #include "game/popups/PopUpTypes.h"
 #include "game/room/RoomTypes.h"
@@ -14,6 +15,7 @@
 namespace Vorn {
 
 void RegisterGameTypes() {
+    RegisterListTypes();
     RegisterMissionTypes();
     RegisterPopUpTypes();
     RegisterRoomTypes();

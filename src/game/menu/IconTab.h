@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/describe/Type.h"
@@ -16,8 +16,8 @@ class Sprite;
 struct IconTab {
     static void Describe(Type<IconTab>& type);
 
-    /// `name` is given to the button's object, since one cell shows one tab after another.
-    void Show(std::string name, Asset<Sprite> normalIcon, Asset<Sprite> chosenIcon, bool holdsNewItem) const;
+    /// The button is named after `category`, as "HairTab", since one cell shows one tab after another.
+    void Show(std::string_view category, Asset<Sprite> normalIcon, Asset<Sprite> chosenIcon, bool holdsNewItem) const;
     /// The chosen tab cannot be clicked.
     void SetChosen(bool chosen) const;
 

@@ -5,7 +5,7 @@
 namespace Vorn {
 
 class AppRecommendIcon;
-class DecorationScaleRotateUI;
+class DecorationObjectScaleRotateUI;
 class MissionDecorationUI;
 class MissionMainPop;
 class OptionPop;
@@ -83,7 +83,7 @@ private:
 
     Ref<AppRecommendIcon> _appRecommendIcon;
     Ref<ScreenShotUI> _screenShotUI;
-    Ref<DecorationScaleRotateUI> _decorationScaleRotateUI;
+    Ref<DecorationObjectScaleRotateUI> _decorationScaleRotateUI;
     Ref<OptionPop> _optionPop;
     Ref<MissionMainPop> _missionMainPop;
     Ref<MissionDecorationUI> _missionDecorationUI;

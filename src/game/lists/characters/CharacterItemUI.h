@@ -34,7 +34,6 @@ private:
     Ref<SceneObject> _plusUIGroup;
     Ref<SceneObject> _characterUIGroup;
     Ref<Image> _characterImage;
-    Ref<RectTransform> _characterRect;
     Ref<SceneObject> _deleteIconImage;
     Ref<SceneObject> _changeconImage;
     Ref<SceneObject> _missionPickImage;

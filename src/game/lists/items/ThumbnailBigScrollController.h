@@ -24,7 +24,6 @@ public:
 private:
     void OnInstanceCreated() override { DisAppearAction(); }
 
-    ThumbnailType _type{};
     std::vector<ThumbnailScrollInfo> _thumbnailItemList;
 };
 

@@ -25,7 +25,7 @@ private:
     void OnInstanceCreated() override { DisAppearAction(); }
     float CellHeightAtIndex(int row) const override;
 
-    // Where the grid lies under the editor's tabs, and under the category bar. Both are its siblings.
+    // Where the grid lies under the editor's tabs, and under the category bar. Both are anchored as it is.
     Ref<RectTransform> _partsControllerRectTransform;
     Ref<RectTransform> _defaultControllerRectTransform;
     float _bgHeight = 100;

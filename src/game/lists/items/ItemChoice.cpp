@@ -1,0 +1,188 @@
+#include "game/lists/items/ItemChoice.h"
+
+#include "data/saves/OffLineDataManager.h"
+#include "data/tables/catalogue/AvatarAnimationUtility.h"
+#include "data/tables/catalogue/DecorationItemUtility.h"
+#include "data/tables/catalogue/PartsUtility.h"
+#include "data/tables/catalogue/PresetItemUtility.h"
+#include "data/tables/lookups/LanguageUtility.h"
+#include "framework/events/PlayDataManager.h"
+#include "framework/ui/message/MessageBoxUtility.h"
+#include "game/avatar/DecorationCharacterController.h"
+#include "game/lists/GenderEventName.h"
+#include "game/lists/StageRules.h"
+#include "game/lists/ThumbnailUI.h"
+#include "game/lists/items/ItemCatalogue.h"
+#include "game/lists/items/ThumbnailBigScrollController.h"
+#include "game/lists/items/ThumbnailScrollController.h"
+#include "game/room/DecorationBGController.h"
+#include "game/room/DecorationObjectListController.h"
+#include "game/room/DecorationUIListController.h"
+#include "game/room/Room.h"
+#include "services/ads/RewardedVideo.h"
+#include "services/analytics/FirebaseLogEvnet.h"
+#include "startup/LoginManager.h"
+
+namespace Vorn::ItemChoice {
+namespace {
+
+using FirebaseLogEvnet::FirebaseEventLog;
+using LanguageUtility::GetDescription;
+
+/// The question and the events that go with a video.
+struct VideoOffer {
+    std::string_view question;
+    FirebaseEvent asked, accepted, rewarded;
+};
+constexpr VideoOffer ForNewItem{"AD_REWARD_NEW_ITEM", FirebaseEvent::new_item_get_pop,
+                                FirebaseEvent::new_item_get_reward_view, FirebaseEvent::new_item_get_reward_done};
+constexpr VideoOffer ForOlderItem{"MAIN_USING_TICKET_NOTENOUGH", FirebaseEvent::ticket_pop_notenough,
+                                  FirebaseEvent::ticket_pop_notenough_reward_btn,
+                                  FirebaseEvent::ticket_pop_notenough_reward};
+
+DecorationCharacterController& Editor() { return *DecorationCharacterController::Instance(); }
+ThumbnailScrollController& SmallGrid() { return *ThumbnailScrollController::Instance(); }
+
+void TellTutorial(ThumbnailScrollInfo item) {
+    if (!OffLineDataManager::Instance().UserInfo().NeedTurtorial()) return;
+    const PartsCSVData* part = item.Type == ThumbnailType::Parts ? PartsUtility::GetPartsInfo(item.Index) : nullptr;
+    TutorialProc& tutorial = PlayDataManager::Instance().Tutorial();
+    part && part->Parts == Parts::Hair ? tutorial.SelectHair() : tutorial.SelectDress();
+}
+
+// False when the tap asks for something to be put on.
+bool TakeOff(ThumbnailScrollInfo item) {
+    const bool takeOffCell = item.Index == ThumbnailSlot::Empty;
+    if (item.Type == ThumbnailType::Parts && takeOffCell) {
+        Editor().SetDefaultParts(SmallGrid().CurrentParts());
+    } else if (item.Type == ThumbnailType::Parts && Editor().IsEquipParts(item.Index)) {
+        Editor().RemoveParts(item.Index);
+    } else if (item.Type == ThumbnailType::Motion && (takeOffCell || item.Index == Editor().GetCurrentMotionIndex())) {
+        Editor().ChangeMotion(0);
+    } else {
+        return false;
+    }
+    SmallGrid().RefreshList();
+    return true;
+}
+
+void OfferVideo(ThumbnailScrollInfo item, VideoOffer offer) {
+    const auto rewarded = [=] {
+        FirebaseEventLog(offer.rewarded);
+        MessageBoxUtility::MessageBoxConfirm(GetDescription("AD_REWARD_MSG_GET_ITEM"));
+        PurchaseAddItemProcess(item);
+        Apply(item);
+    };
+    FirebaseEventLog(offer.asked);
+    RewardedVideo::Offer(ThumbnailUI::Instance(), offer.question, rewarded, [=] { FirebaseEventLog(offer.accepted); });
+}
+
+void ApplyOnceUnlocked(ThumbnailScrollInfo item) {
+    if (!ItemCatalogue::NeedsVideo(item.Type, item.Index)) {
+        Apply(item);
+    } else if (ItemCatalogue::IsNewItem(item.Type, item.Index)) {
+        OfferVideo(item, ForNewItem);
+    } else if (LoginManager::Instance().IsLoginProcessSuccess()) {
+        OfferVideo(item, ForOlderItem);
+    } else {
+        MessageBoxUtility::MessageBoxConfirm(GetDescription("MAIN_USING_TICKET_NOTLOGINED"));
+    }
+}
+
+void AskToReplaceRoom(ThumbnailScrollInfo preset) {
+    const auto confirm = [preset] {
+        FirebaseEventLog(FirebaseEvent::main_preset_change);
+        ApplyOnceUnlocked(preset);
+    };
+    MessageBoxUtility::MessageBoxConfirmCancel(GetDescription("MAIN_PRESET_CHANGE_POPUP"),
+                                               OwnedBy(ThumbnailUI::Instance(), confirm),
+                                               [] { FirebaseEventLog(FirebaseEvent::main_preset_cancel); });
+}
+
+void ApplyPreset(int index) {
+    const auto preset = PresetItemUtility::GetPresetData(index);
+    preset ? Room::Restore(preset->PresetData) : Room::Clear();
+}
+
+void UnlockPart(int index) {
+    OffLineDataManager::Instance().PurchaseInfo().AddADPurchasePartsItem(index);
+    if (const PartsCSVData* row = PartsUtility::GetPartsInfo(index))
+        FirebaseEventLog(
+            GenderEventName("ticket_used", row->Gender, EnumName(row->IsSetParts() ? Parts::Set : row->Parts)));
+}
+
+void UnlockMotion(int index) {
+    OffLineDataManager::Instance().PurchaseInfo().AddADPurchaseMotionItem(index);
+    if (const AvatarAnimationCSVData* row = AvatarAnimationUtility::GetAvatarAnimationInfo(index))
+        FirebaseEventLog(GenderEventName("ticket_used", row->Gender, "motion"));
+}
+
+void UnlockDecoration(int index, FirebaseEvent event) {
+    OffLineDataManager::Instance().PurchaseInfo().AddADPurchaseDecorationItem(index);
+    if (DecorationItemUtility::GetDecorationItemInfo(index)) FirebaseEventLog(event);
+}
+
+}  // namespace
+
+void Choose(ThumbnailScrollInfo item) {
+    TellTutorial(item);
+    if (item.SpecialType == ThumbnailScrollSpecialType::CustomBG) {
+        DecorationBGController::Instance()->SetBG(item.Index, true);
+        return;
+    }
+    if (TakeOff(item)) return;
+
+    if (item.Type == ThumbnailType::Preset) {
+        AskToReplaceRoom(item);
+    } else if (StageRules::Recommends(item)) {
+        Apply(item);
+    } else {
+        ApplyOnceUnlocked(item);
+    }
+}
+
+void Apply(ThumbnailScrollInfo item) {
+    switch (item.Type) {
+        case ThumbnailType::Parts: Editor().EquipParts(item.Index); break;
+        case ThumbnailType::Motion: Editor().ChangeMotion(item.Index); break;
+        case ThumbnailType::Preset: ApplyPreset(item.Index); break;
+        case ThumbnailType::BG:
+            DecorationBGController::Instance()->SetBG(item.Index,
+                                                      item.SpecialType == ThumbnailScrollSpecialType::CustomBG);
+            FirebaseEventLog(FirebaseEvent::main_add_BG);
+            return;
+        case ThumbnailType::SpeechBubble:
+            DecorationUIListController::Instance()->AddUIItem(item.Index);
+            FirebaseEventLog(FirebaseEvent::main_add_speechbubble);
+            break;
+        case ThumbnailType::Decoration_2D:
+            DecorationUIListController::Instance()->AddUIItem(item.Index);
+            FirebaseEventLog(FirebaseEvent::main_add_2d);
+            break;
+        case ThumbnailType::Decoration_3D:
+            DecorationObjectListController::Instance()->AddObjectItem(item.Index);
+            FirebaseEventLog(FirebaseEvent::main_add_3d);
+            break;
+        default: break;
+    }
+    SmallGrid().RefreshList();
+}
+
+void PurchaseAddItemProcess(ThumbnailScrollInfo item) {
+    OffLineDataManager& saves = OffLineDataManager::Instance();
+    switch (item.Type) {
+        case ThumbnailType::Parts: UnlockPart(item.Index); break;
+        case ThumbnailType::Motion: UnlockMotion(item.Index); break;
+        case ThumbnailType::Preset: saves.PurchaseInfo().AddADPurchasePresetItem(item.Index); break;
+        case ThumbnailType::BG: UnlockDecoration(item.Index, FirebaseEvent::ticket_used_BG); break;
+        case ThumbnailType::SpeechBubble: UnlockDecoration(item.Index, FirebaseEvent::ticket_used_speechbubble); break;
+        case ThumbnailType::Decoration_2D: UnlockDecoration(item.Index, FirebaseEvent::ticket_used_2D); break;
+        case ThumbnailType::Decoration_3D: UnlockDecoration(item.Index, FirebaseEvent::ticket_used_3D); break;
+        default: break;
+    }
+    if (!saves.SavePurchaseInfoData()) MessageBoxUtility::MessageBoxConfirm(GetDescription("SAVE_FAILED"));
+    SmallGrid().RefreshList();
+    ThumbnailBigScrollController::Instance()->RefreshList();
+}
+
+}  // namespace Vorn::ItemChoice
