@@ -6,6 +6,7 @@
 #include "framework/ui/ToolkitTypes.h"
 #include "game/capture/GalleryPickerController.h"
 #include "game/diagnostics/DiagnosticTypes.h"
+#include "startup/StartUpTypes.h"
 
 namespace Vorn {
 
@@ -13,6 +14,7 @@ void RegisterTypes() {
     RegisterFrameworkTypes();
     RegisterToolkitTypes();
     RegisterDataTypes();
+    RegisterStartUpTypes();
     RegisterDiagnosticTypes();
     ComponentTypes::Instance().Add<GalleryPickerController>();
 }

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "content/CachedBundleSource.h"
 #include "data/OptionDataManager.h"
 #include "data/saves/OffLineDataManager.h"
 #include "data/tables/CSVDataManager.h"
@@ -13,6 +14,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 #include "services/games/LoginUtility.h"
+#include "startup/LoginManager.h"
 
 namespace Vorn {
 namespace {
@@ -22,7 +24,7 @@ public:
     std::string GetDescription(std::string_view key) const override { return LanguageUtility::GetDescription(key); }
     LanguageType Language() const override { return OptionDataManager::Instance().LanguageType(); }
     bool AreTablesLoaded() const override { return CSVDataManager::Instance().DefaultLoadedDone(); }
-    bool IsLoginDone() const override { return true; }
+    bool IsLoginDone() const override { return LoginManager::Instance().IsLoginProcessSuccess(); }
     void ReportEvent(std::string_view name) override { FirebaseLogEvnet::FirebaseEventLog(name); }
     void ReportScene(std::string_view name) override { AnalyticsManager::Instance().LogCurScene(name); }
 };
@@ -45,6 +47,7 @@ std::vector<Action> StartUpOrder() {
 
 void WireAndStartUp() {
     Runtime::Provide<GameLink>(std::make_shared<Link>());
+    Runtime::Provide<BundleSource>(std::make_shared<CachedBundleSource>());
     Runtime::Get<StartUpSteps>().steps = StartUpOrder();
     GameManager::Instance();
 }

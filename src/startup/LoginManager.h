@@ -40,7 +40,7 @@ public:
 
     /// Passes a text, or the text of a description key, to OnLoadingMessage.
     void LoadingMessage(const std::string& msg, bool languageKey);
-    /// Takes the error of every download.
+    /// Takes the error of every download, and only logs it.
     static void ErrorMsgProcess(const std::string& errorMsg);
     /// The download question: the first counts as a yes, the second asks whether to quit instead.
     void DownloadMessage(std::int64_t size);

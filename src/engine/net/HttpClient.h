@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <stop_token>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -11,6 +13,7 @@
 namespace Vorn {
 
 class HttpTransfer;
+struct HttpOptions;
 
 /// Moves every HttpRequest on at the start of each frame, without ever waiting for the network.
 class HttpClient final : public Tracked {
@@ -20,6 +23,12 @@ public:
 
     /// The file:// address of an absolute path, without a closing slash.
     static std::string AddressOf(const std::filesystem::path& path);
+    /// Escapes every byte but letters, digits, "-._~" and those of `keep`.
+    static std::string PercentEncode(std::string_view text, std::string_view keep = {});
+
+    /// The body of a GET, which this waits for: it is meant for a Worker, and safe on any thread. Throws
+    /// std::runtime_error with what HttpRequest::Error would say, and also when it is asked to stop.
+    static std::string Fetch(const std::string& address, const HttpOptions& options, const std::stop_token& stop = {});
 
     bool HasRequestInFlight() const;
 

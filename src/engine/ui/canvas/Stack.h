@@ -12,6 +12,7 @@ public:
 
     /// Happens by itself late in every frame; call it to have the places at once.
     void Arrange();
+    float Spacing() const { return _spacing; }
 
 private:
     void OnEnable() override { Arrange(); }
