@@ -1,10 +1,9 @@
 #include "app/Types.h"
 
 #include "data/DataTypes.h"
-#include "engine/scene/ComponentTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/ui/ToolkitTypes.h"
-#include "game/capture/GalleryPickerController.h"
+#include "game/GameTypes.h"
 #include "game/diagnostics/DiagnosticTypes.h"
 #include "startup/StartUpTypes.h"
 
@@ -16,7 +15,7 @@ void RegisterTypes() {
     RegisterDataTypes();
     RegisterStartUpTypes();
     RegisterDiagnosticTypes();
-    ComponentTypes::Instance().Add<GalleryPickerController>();
+    RegisterGameTypes();
 }
 
 }  // namespace Vorn

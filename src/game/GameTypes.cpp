@@ -5,6 +5,7 @@
 #include "game/avatar/AvatarManager.h"
 #include "game/avatar/DecorationCharacterController.h"
 #include "game/avatar/DecorationCharacterRotateUI.h"
+#include "game/capture/GalleryPickerController.h"
 #include "game/lists/ListTypes.h"
 #include "game/mission/MissionTypes.h"
 #include "game/popups/PopUpTypes.h"
@@ -21,7 +22,7 @@ void RegisterGameTypes() {
     RegisterRoomTypes();
     ComponentTypes::Instance()
         .Add<MainScene, AvatarController, AvatarManager, DecorationCharacterController, DecorationCharacterRotateUI,
-             TurtorialController, TutorialUI>();
+             GalleryPickerController, TurtorialController, TutorialUI>();
 }
 
 }  // namespace Vorn
