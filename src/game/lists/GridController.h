@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/ui/table/TableViewController.h"
@@ -47,7 +48,11 @@ protected:
         this->UpdateContents();
     }
 
-    float CellHeightAtIndex(int /*row*/) const override { return _baseHeight * CommonUtility::GetResolutionRatio(); }
+    /// A wide screen makes the rows higher but not the list, so a row stops growing where it would no longer fit.
+    float CellHeightAtIndex(int /*row*/) const override {
+        const float view = this->Rectangle().Size().y - this->_padding.top - this->_padding.bottom;
+        return std::clamp(view, _baseHeight, _baseHeight * CommonUtility::GetResolutionRatio());
+    }
 
     float _baseHeight = 100;  ///< Of a row, on the reference screen.
 
