@@ -58,8 +58,11 @@ Hash128 AssetBundleInfo::GetBundleHash(std::string_view name) const {
 }
 
 bool AssetBundleInfo::SetBundleInfo(const std::string& name, Hash128 hash) {
+    BundleHash earlier = _bundleHash;
     EntryOf(_bundleHash._bundleHashInfo, &BundleHash::Entry::_bundleName, name)._bundleHash = hash.ToString();
-    return SaveBundleHashInfo();
+    if (SaveBundleHashInfo()) return true;
+    _bundleHash = std::move(earlier);
+    return false;
 }
 
 bool AssetBundleInfo::RemoveBundleInfo(std::string_view name) {

@@ -28,7 +28,7 @@ public:
     const BundleHash& Hashes() const { return _bundleHash; }
     /// No hash for a name without an entry.
     Hash128 GetBundleHash(std::string_view name) const;
-    /// Records and saves. False when the save failed; the entry then lasts for this run.
+    /// Records and saves. When the save fails the record is as it was.
     bool SetBundleInfo(const std::string& name, Hash128 hash);
     /// In memory only. False when there was no such entry.
     bool RemoveBundleInfo(std::string_view name);

@@ -7,6 +7,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "support/EngineTest.h"
+#include "support/Serving.h"
 
 namespace Vorn {
 namespace {
@@ -15,25 +16,6 @@ using namespace std::chrono_literals;
 using httplib::Request;
 using httplib::Response;
 using testing::HasSubstr;
-
-/// Serves on a free loopback port for as long as it lives.
-class Serving {
-public:
-    explicit Serving(httplib::Server& server)
-        : _server(server), _port(server.bind_to_any_port("127.0.0.1")), _thread([&] { server.listen_after_bind(); }) {
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~Serving() { _server.stop(); }
-
-    std::string Address(const std::string& path, const std::string& scheme = "http") const {
-        return scheme + "://127.0.0.1:" + std::to_string(_port) + path;
-    }
-
-private:
-    httplib::Server& _server;
-    int _port;
-    std::jthread _thread;
-};
 
 class HttpRequestTest : public EngineTest {
 protected:

@@ -1,0 +1,143 @@
+#include "data/OptionDataManager.h"
+#include "data/saves/OffLineDataManager.h"
+#include "engine/core/Time.h"
+#include "engine/scene/World.h"
+#include "framework/resources/ResourceLoad.h"
+#include "play/harness/PlayTest.h"
+#include "startup/CharacterChangeUI.h"
+#include "startup/LoginManager.h"
+
+namespace Vorn {
+namespace {
+
+class TitleTest : public PlayTest {
+protected:
+    static LocalUserInfoData& User() { return OffLineDataManager::Instance().UserInfo(); }
+
+    void StartAgain() {
+        Play("restart");
+        ReachTitle();
+    }
+
+    void Answer(std::string_view text, const std::string& button = "@ClickConfirmBtn") {
+        Play("until " + button + "\nwait 0.3");
+        EXPECT_THAT(Texts(), Contains(HasSubstr(text)));
+        Play("tap " + button + "\nwait 0.3");
+    }
+};
+
+TEST_F(TitleTest, AFirstRunGoesFromTheLogoToTheMainScene) {
+    EXPECT_EQ(Scene(), "Logo");
+    Play("until Agree\nwait 0.3\nback\nwait 5");
+    EXPECT_THAT(Popups(), ElementsAre("PushAgreePop"));
+    EXPECT_THAT(Events(), IsEmpty()) << "nothing is reported before the consent";
+
+    Play("tap Agree\nuntil Start");
+    EXPECT_THAT(Texts(), Contains(HasSubstr("Gift reminders are on.\n2027-01-05 10:00")));
+    EXPECT_TRUE(OptionDataManager::Instance().IsLocalPushState());
+    EXPECT_TRUE(User().NeedTurtorial() && !User().IsFirst());
+    EXPECT_TRUE(ResourceLoad::IsCached("CSVData")) << "the packed folder serves by default";
+
+    Play("tap Website\nwait 0.3\ntap RecommendedApp\nwait 0.3");
+    EXPECT_THAT(Opened(), ElementsAre(HasSubstr("example.com/velvane"), HasSubstr("example.com/apps/")));
+    Play("tap Start\nwait 2");
+    EXPECT_EQ(Scene(), "Main");
+    EXPECT_THAT(Events(), testing::IsSupersetOf({"app_start", "app_recommend_btn", "game_start_btn", "roading_open"}));
+}
+
+TEST_F(TitleTest, AnOfflineRunDoesToo) {
+    Play("online no");
+    ReachMain();
+    EXPECT_FALSE(ResourceLoad::IsCached("CSVData"));
+}
+
+TEST_F(TitleTest, ALaterRunAsksNothingAndIsQuick) {
+    Play("until AgreeCheck\nwait 0.3\ntap AgreeCheck\nwait 0.3\ntap Agree\nwait 0.2");
+    EXPECT_THAT(Texts(), Not(Contains(HasSubstr("Gift reminders"))));
+    Play("restart\nuntil Start 6");
+    EXPECT_FALSE(OptionDataManager::Instance().IsLocalPushState());
+}
+
+TEST_F(TitleTest, TheLoginWaitsForTheStoragePermission) {
+    Play("permission deny");
+    Answer("needs to use your photos");
+    Answer("only start once");
+    EXPECT_FALSE(LoginManager::Instance().IsLoginProcessIng());
+    Play("permission grant");
+    Answer("only start once");
+    ReachTitle();
+
+    for (const bool toSettings : {false, true}) {
+        Play("permission never\nrestart");
+        Answer("needs to use your photos");
+        Answer("Ask a grown-up", toSettings ? "@ClickConfirmBtn" : "@ClickCancelBtn");
+        EXPECT_FALSE(Game().IsRunning());
+        EXPECT_EQ(Opened().size(), toSettings ? 1 : 0);
+    }
+}
+
+TEST_F(TitleTest, WhoNeverSignedInStaysAGuest) {
+    Play("signin fail");
+    ReachTitle();
+    Play("signin ok");
+    StartAgain();
+    EXPECT_TRUE(User().IsGuest);
+    EXPECT_EQ(User().SnId, "Guest");
+}
+
+TEST_F(TitleTest, WhoOnceSignedInIsAskedAgainAfterAFailure) {
+    ReachTitle();
+    const std::string id = User().SnId;
+    EXPECT_THAT(id, Not(testing::AnyOf("", "Guest")));
+    Play("signin fail");
+    StartAgain();
+    EXPECT_EQ(User().SnId, "Guest");
+    Play("signin ok");
+    StartAgain();
+    EXPECT_EQ(User().SnId, id);
+}
+
+TEST_F(TitleTest, TheTestGroupsFollowTheStoredDraw) {
+    ReachTitle();
+    EXPECT_THAT(User().ABTestCachingKey, AllOf(testing::Ge(1), testing::Le(99)));
+    for (const int key : {37, 42}) {
+        User().ABTestCachingKey = key;
+        OffLineDataManager::Instance().SaveUserInfoData();
+        StartAgain();
+        EXPECT_EQ(User().TestType(), key == 37 ? ABTestType::Type_B : ABTestType::Type_A);
+        EXPECT_EQ(User().UITestType(), key == 37 ? UIABTestType::UI_Type_B : UIABTestType::UI_Type_A);
+    }
+}
+
+TEST_F(TitleTest, EachRestartOfTheLoginWaitsASecondLonger) {
+    ReachTitle();
+    LoginManager& login = LoginManager::Instance();
+    for (const double delay : {10, 11}) {
+        const double start = Time::Now();
+        login.CheckErrorCount();
+        while (login.IsLoginProcessIng() && Time::Now() - start < 20) Play("frames 1");
+        EXPECT_NEAR(Time::Now() - start, delay, 0.4);
+    }
+}
+
+TEST_F(TitleTest, TheLoadingScenesCharacterChangesToAnotherEachTime) {
+    options.firstScene = "Loading";
+    Play("frames 1");
+    CharacterChangeUI& pictures = *World::Instance().FindComponents<CharacterChangeUI>().at(0);
+    const auto shown = [&] {
+        Names names;
+        for (const char* name : {"Girl", "Boy", "Friend"}) {
+            if (pictures.Object().Find(name)->IsActive()) names.push_back(name);
+        }
+        return names;
+    };
+    pictures.StartTask(pictures.ChangeCharacterImage());
+    for (int round = 0; round < 6; ++round) {
+        const Names before = shown();
+        Play("wait 4");
+        EXPECT_THAT(shown(), AllOf(testing::SizeIs(1), Not(before)));
+    }
+}
+
+}  // namespace
+}  // namespace Vorn

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pack/ContentPack.h"
+
+namespace Vorn {
+
+/// A real HTTP server on loopback that serves a content pack under the live and the test path, well or badly.
+class ContentServer {
+public:
+    enum class Fault { NotFound, ServerError, Stall, CutShort, Empty, Garbage, HalfAFile, FlippedByte, ZipBomb };
+
+    ContentServer();
+    ~ContentServer();
+
+    /// Scheme and host.
+    std::string Address() const;
+    /// Serves this from now on, with no faults.
+    void Publish(const ContentPack& pack);
+    void Replace(const std::string& file, std::string bytes);
+    void Break(const std::string& file, Fault fault);
+
+    /// The paths asked for since the last call, and the newest request's Accept header.
+    std::vector<std::string> TakeRequests();
+    std::string LastAccept() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+/// A sound zip file that is small, and unpacks to more than a bundle may hold.
+const std::string& ZipBomb();
+
+}  // namespace Vorn
