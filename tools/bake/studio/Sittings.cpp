@@ -34,23 +34,26 @@ Portrait Sittings::Read(const std::filesystem::path& file) const {
     return portrait;
 }
 
+Portrait Sittings::ReadCharacter(const Value& character) const {
+    Portrait doll;
+    for (const Value& index : character["PartsList"].Items()) {
+        const Wardrobe::Part* part = _wardrobe.Find(index.AsInt());
+        if (!part) index.Fail("there is no such part");
+        doll.Wear(*part);
+    }
+    const Value& index = character["AnimationIndex"];
+    const auto motion = std::ranges::find(_wardrobe.Motions(), index.AsInt(), &Wardrobe::Motion::index);
+    if (motion == _wardrobe.Motions().end()) index.Fail("there is no such motion");
+    doll.motion = "AvatarAnimation/" + motion->clip;
+    return doll;
+}
+
 std::map<std::string, Portrait> Sittings::ReadStage(const std::filesystem::path& file) const {
     const Value stage = ReadYaml(file);
     std::map<std::string, Portrait> portraits;
     for (const Value& character : stage["StageCharacterList"].Items()) {
-        Portrait doll;
-        for (const Value& index : character["PartsList"].Items()) {
-            const Wardrobe::Part* part = _wardrobe.Find(index.AsInt());
-            if (!part) index.Fail("there is no such part");
-            doll.Wear(*part);
-        }
-        const Value& index = character["AnimationIndex"];
-        const auto motion = std::ranges::find(_wardrobe.Motions(), index.AsInt(), &Wardrobe::Motion::index);
-        if (motion == _wardrobe.Motions().end()) index.Fail("there is no such motion");
-        doll.motion = "AvatarAnimation/" + motion->clip;
-
         const std::string path = character["CharacterThumbnail"].AsText();
-        portraits.emplace(path, Thumbnail(doll, "StageCharacter", path));
+        portraits.emplace(path, Thumbnail(ReadCharacter(character), "StageCharacter", path));
     }
     return portraits;
 }

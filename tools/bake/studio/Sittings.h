@@ -18,6 +18,8 @@ public:
     Portrait Doll(const std::string& gender) const;
     /// What a file below assets/portraits/ asks for.
     Portrait Read(const std::filesystem::path& file) const;
+    /// A doll of a stage or a preset, from its `PartsList` and `AnimationIndex`.
+    Portrait ReadCharacter(const Value& character) const;
     /// The dolls that a file of assets/authored/StagePreset/ lends, by the resource paths of their thumbnails.
     std::map<std::string, Portrait> ReadStage(const std::filesystem::path& file) const;
     /// Frames the thumbnail as its `kind` says, and then as the entry for the longest start of `path` does.

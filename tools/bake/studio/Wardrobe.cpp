@@ -54,6 +54,11 @@ std::string PathOf(const fs::path& base, const std::map<std::string, std::string
     return (base / row.at(stem + "FileFolder") / row.at(stem + "FileName")).generic_string();
 }
 
+std::string DecorationFolder(const std::string& type) {
+    if (type == "Pet" || type == "Vehicle") return type;
+    return type == "BG" ? "Textures/DecorationItemBG" : "Textures/DecorationItemUI";
+}
+
 }  // namespace
 
 bool Wardrobe::Part::Overlaps(const Part& other) const {
@@ -75,6 +80,11 @@ Wardrobe::Wardrobe(const fs::path& tables) {
     ForEachRow(tables / "AvatarAnimation.csv", [&](const auto& row, int) {
         _motions.push_back({std::atoi(row.at("Index").c_str()), PathOf("", row, "Animation"),
                             PathOf("Textures/AvatarAnimationThumbnail", row, "Thumbnail"), row.at("Gender")});
+    });
+    ForEachRow(tables / "DecorationItem.csv", [&](const auto& row, int) {
+        _decorations.push_back(
+            {std::atoi(row.at("Index").c_str()), PathOf(DecorationFolder(row.at("DecorationItemType")), row, "Object"),
+             std::strtof(row.at("SpeechBubbleInputOffsetY").c_str(), nullptr), row.at("SpeechBubbleTextColor")});
     });
 }
 

@@ -6,7 +6,8 @@
 
 namespace Vorn {
 
-/// What the bake needs to know from the parts and motion tables. A bad row is a BakeError with its line.
+/// What the bake needs to know from the tables of parts, motions and decoration items. A bad row is a BakeError with
+/// its line.
 class Wardrobe {
 public:
     struct Part {
@@ -26,11 +27,18 @@ public:
         std::string thumbnail;
         std::string gender;
     };
+    struct Decoration {
+        int index = 0;
+        std::string resource;  ///< Path of its model or picture.
+        float textRise = 0;    ///< How far above its middle a speech bubble has its text.
+        std::string textColour;
+    };
 
     explicit Wardrobe(const std::filesystem::path& tables);
 
     const std::vector<Part>& Parts() const { return _parts; }
     const std::vector<Motion>& Motions() const { return _motions; }
+    const std::vector<Decoration>& Decorations() const { return _decorations; }
     const Part* Find(int index) const;
     /// The row of the model at a resource path. For a model without a row, one guessed from its folder.
     Part Describe(const std::string& model) const;
@@ -38,6 +46,7 @@ public:
 private:
     std::vector<Part> _parts;
     std::vector<Motion> _motions;
+    std::vector<Decoration> _decorations;
 };
 
 }  // namespace Vorn
