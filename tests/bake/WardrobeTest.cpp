@@ -56,5 +56,23 @@ TEST_F(WardrobeTest, TheHeaviestOutfitStaysUnderTenThousandTriangles) {
     }
 }
 
+TEST_F(WardrobeTest, PetsAndVehiclesKeepToTheirBudgetsAndPetsMove) {
+    size_t pets = 0;
+    for (const Wardrobe::Decoration& item : wardrobe.Decorations()) {
+        SCOPED_TRACE(item.resource);
+        if (item.resource.starts_with("Vehicle/")) {
+            EXPECT_LT(photographer.CountTriangles(item.resource), 5'000U);
+        }
+        if (!item.resource.starts_with("Pet/")) continue;
+        ++pets;
+        EXPECT_LT(photographer.CountTriangles(item.resource), 3'000U);
+        Portrait portrait{.model = item.resource, .frame = Rect::Between({-0.5f, 0}, {0.5f, 1}), .size = {48, 48}};
+        const Bitmap first = photographer.Take(portrait);
+        portrait.time = 1;
+        EXPECT_FALSE(photographer.Take(portrait) == first);
+    }
+    EXPECT_GT(pets, 0U);
+}
+
 }  // namespace
 }  // namespace Vorn

@@ -22,6 +22,31 @@ protected:
     }
 
     static const CSVTables& Tables() { return CSVDataManager::Tables(); }
+    static bool IsFree(const CatalogueCSVData* row) { return row && row->PurchaseType == PurchaseType::Free; }
+    /// A model is named after its recipe and then its palette.
+    static std::string ShapeOf(const std::string& model) { return model.substr(0, model.find('_')); }
+
+    static void ExpectItem(int index, const std::set<DecorationItemType>& types) {
+        const DecorationItemCSVData* row = DecorationItemUtility::GetDecorationItemInfo(index);
+        EXPECT_TRUE(row && types.contains(row->ItemType)) << "decoration item " << index;
+    }
+
+    /// Everything fits the body, no part pushes another off, and nothing that must be covered is bare.
+    static void ExpectDressed(Gender gender, const std::vector<int>& parts, int motionIndex) {
+        SCOPED_TRACE(testing::PrintToString(parts));
+        Parts covered{};
+        for (const int index : parts) {
+            const PartsCSVData* part = PartsUtility::GetPartsInfo(index);
+            ASSERT_TRUE(part) << index;
+            EXPECT_TRUE(part->Gender == gender || part->Gender == Gender::All) << index;
+            EXPECT_FALSE(Overlaps(covered, part->Parts)) << index;
+            covered |= part->Parts;
+        }
+        using enum Parts;
+        EXPECT_EQ(covered | Hand | Bag, Face | Eyes | EyesBrow | Mouth | Hair | Jacket | Pants | Shoes | Hand | Bag);
+        const AvatarAnimationCSVData* motion = AvatarAnimationUtility::GetAvatarAnimationInfo(motionIndex);
+        EXPECT_TRUE(motion && motion->Gender == gender) << "motion " << motionIndex;
+    }
 };
 
 TEST_F(ShippedDataTest, EveryPartAndMotionCanBeWorn) {
@@ -50,24 +75,108 @@ TEST_F(ShippedDataTest, EveryDecorationItemCanBePlaced) {
     }
 }
 
-TEST_F(ShippedDataTest, EveryAuthoredAssetLoadsWithItsPictures) {
-    for (const int index : SkinUtility::GetSkinIndexList()) EXPECT_TRUE(SkinUtility::GetSkinResource(index)) << index;
+TEST_F(ShippedDataTest, EveryPresetAndStageIsMadeOfItemsThatExist) {
+    using enum DecorationItemType;
     for (const auto& row : Tables().PRESET_ITEM_INFO.builtIn) {
-        EXPECT_TRUE(PresetItemUtility::GetPresetThumbnail(row.Index)) << row.ObjectFileName;
+        SCOPED_TRACE(row.ObjectFileName);
+        ASSERT_TRUE(PresetItemUtility::GetPresetThumbnail(row.Index));
+        const DecorationInfoData room = PresetItemUtility::GetPresetData(row.Index)->PresetData;
+        ExpectItem(room.BGItemIndex, {BG});
+        for (const auto& doll : room.DecorationCharacterList)
+            ExpectDressed(doll.Gender, doll.PartsList, doll.AnimationIndex);
+        for (const auto& thing : room.DecorationObjectList) ExpectItem(thing.ItemIndex, {Pet, Vehicle});
+        for (const auto& sticker : room.DecorationUIList) ExpectItem(sticker.ItemIndex, {UI});
+        for (const auto& bubble : room.DecorationUISpeechBubbleList) ExpectItem(bubble.ItemIndex, {Speech_Bubble});
     }
-    for (const int index : StageUtility::GetStageIndexList()) {
-        const auto stage = StageUtility::GetStagePresetData(index);
-        ASSERT_TRUE(stage) << index;
-        for (const auto& doll : stage->StageCharacterList) EXPECT_TRUE(doll.CharacterThumbnail.Get()) << index;
+    for (const auto& row : Tables().STAGE_INFO.builtIn) {
+        SCOPED_TRACE(row.ObjectFileName);
+        const auto stage = StageUtility::GetStagePresetData(row.Index);
+        ASSERT_TRUE(stage);
+        ExpectItem(stage->BGItemIndex, {BG});
+        for (const auto& doll : stage->StageCharacterList) {
+            EXPECT_TRUE(doll.CharacterThumbnail.Get());
+            ExpectDressed(doll.Gender, doll.PartsList, doll.AnimationIndex);
+        }
+        for (const int index : stage->StageDecorationObjectList) ExpectItem(index, {Pet, Vehicle});
+        for (const int index : stage->StageDecorationUIList) ExpectItem(index, {UI});
+        for (const int index : stage->StageSpeechBubbleUIList) ExpectItem(index, {Speech_Bubble});
     }
+}
 
-    // These three are optional, but throw when they are broken.
-    ScriptableObjectUtility::LoadScriptableObjectData();
-    Assets::Instance().Load<MissionEventOpenTimeScriptableObject>(
-        "ScriptableObject/MissionEventOpenTimeScriptableObject");
+TEST_F(ShippedDataTest, TheOtherAuthoredAssetsLoadWithTheirPictures) {
+    for (const int index : SkinUtility::GetSkinIndexList()) EXPECT_TRUE(SkinUtility::GetSkinResource(index)) << index;
+    for (const auto& app : Tables().APP_RECOMMEND_INFO.builtIn) {
+        EXPECT_TRUE(Assets::Instance().Load<Sprite>("Textures/AppRecommendThumbnail/" + app.ThumbnailFileName))
+            << app.Index;
+    }
+    EXPECT_TRUE(Assets::Instance().Load<MissionEventOpenTimeScriptableObject>(
+        "ScriptableObject/MissionEventOpenTimeScriptableObject"));
     const auto paints =
         Assets::Instance().Load<BGColorListScriptableObject>("ScriptableObject/BGColorListScriptableObject");
-    if (paints) paints->DefaultSelectColor();
+    ASSERT_TRUE(paints);
+    EXPECT_NO_THROW(paints->DefaultSelectColor());
+}
+
+TEST_F(ShippedDataTest, EachBodyHasEnoughToWear) {
+    struct Least {
+        Parts tab;
+        size_t items, shapes;
+    };
+    using enum Parts;
+    for (const Gender gender : {Gender::Female, Gender::Male}) {
+        SCOPED_TRACE(gender == Gender::Male ? "boy" : "girl");
+        for (const Least& least : {Least{Face, 6, 1},
+                                   {Eyes, 12, 6},
+                                   {EyesBrow, 6, 3},
+                                   {Mouth, 8, 8},
+                                   {Hair, 18, 8},
+                                   {Jacket, 14, 6},
+                                   {Pants, 12, 5},
+                                   {Shoes, 8, 4},
+                                   {Hand, 8, 8},
+                                   {Bag, 6, 4},
+                                   {Set, 8, 6}}) {
+            const std::vector<int> listed = Saves().PurchaseInfo().GetSortPartsIndexList(gender, least.tab);
+            std::set<std::string> shapes;
+            for (const int index : listed) shapes.insert(ShapeOf(PartsUtility::GetPartsInfo(index)->ObjectFileName));
+            EXPECT_GE(listed.size(), least.items) << PartsUtility::GetPartsObjectPath(least.tab);
+            EXPECT_GE(shapes.size(), least.shapes) << PartsUtility::GetPartsObjectPath(least.tab);
+        }
+        EXPECT_GE(Saves().PurchaseInfo().GetSortMotionIndexList(gender).size(), 10U);
+    }
+}
+
+TEST_F(ShippedDataTest, ThereIsEnoughForRoomsMissionsAndOffers) {
+    using enum DecorationItemType;
+    for (const auto& [type, least] : {std::pair{BG, 16U}, {Pet, 8U}, {Vehicle, 6U}, {UI, 36U}, {Speech_Bubble, 8U}}) {
+        EXPECT_GE(std::ranges::count(Tables().DECORATIONITEMINFO.builtIn, type, &DecorationItemCSVData::ItemType),
+                  least);
+    }
+    for (const StageType type : {StageType::BG, StageType::Recommend, StageType::Free}) {
+        EXPECT_GE(std::ranges::count(Tables().STAGE_INFO.builtIn, type, &StageCSVData::StageType), 4);
+    }
+    EXPECT_GE(Tables().PRESET_ITEM_INFO.builtIn.size(), 4U);
+    EXPECT_GE(Tables().SKIN_INFO.builtIn.size(), 6U);
+    EXPECT_GE(Tables().AD_PACKAGE_ITEM_INFO.builtIn.size(), 4U);
+    EXPECT_GE(Tables().LOCAL_PUSH_REWARD_INFO.builtIn.size(), 4U);
+    EXPECT_GE(Tables().APP_RECOMMEND_INFO.builtIn.size(), 3U);
+}
+
+TEST_F(ShippedDataTest, EverySkinToneAndWhatTheTutorialPointsAtIsFree) {
+    for (const PartsCSVData& row : Tables().PARTSINFO.builtIn)
+        EXPECT_TRUE(row.Parts != Parts::Face || IsFree(&row)) << row.Index;
+
+    // It points at cell 3 of the hair and cell 2 of the sets, and cell 0 is the take-off cell. The lists are ordered
+    // anew once nothing is new any more.
+    for (const int year : {2027, 2031}) {
+        device.now = DateTime(year, 1, 5, 10);
+        Start();
+        for (const auto& [tab, cell] : {std::pair{Parts::Hair, 3}, {Parts::Set, 2}}) {
+            const std::vector<int> listed = Saves().PurchaseInfo().GetSortPartsIndexList(Gender::Female, tab);
+            const int index = listed.at(cell - 1);
+            EXPECT_TRUE(IsFree(PartsUtility::GetPartsInfo(index))) << index << " in " << year;
+        }
+    }
 }
 
 }  // namespace
