@@ -40,6 +40,7 @@ SceneObject& CopyOf(const SceneObject& original) {
     }
     if (const auto* cell = original.GetComponent<CharacterItemUI>()) {
         copy.RequireComponent<CharacterItemUI>().SetCharacterItem(cell->CharacterInfo());
+        copy.RequireComponent<CharacterItemUI>().HideCornerButtons();
     }
     return copy;
 }
@@ -133,8 +134,11 @@ void TurtorialController::ShowTarget() {
     _original = original;
     _copyObj = &CopyOf(*original);
     _tutorialUI->SetParent(*_copyObj, original->WorldPosition());
-    _tutorialUI->SetGuidePosition(original->WorldPosition(),
-                                  _target == Target::ConfirmButton ? ConfirmHandOffset : HandOffset);
+
+    // The save button is in the corner, where a right hand would hang off the screen.
+    const bool leftHand = _target == Target::SaveButton;
+    const Vec2 offset = _target == Target::ConfirmButton ? ConfirmHandOffset : HandOffset;
+    _tutorialUI->SetGuidePosition(original->WorldPosition(), {leftHand ? -offset.x : offset.x, offset.y}, leftHand);
 }
 
 SceneObject* TurtorialController::FindTarget() const {

@@ -33,7 +33,7 @@ private:
     Ref<RectTransform> _glow;  // Takes the lit control's rectangle.
     Ref<SceneObject> _parent;  // Has a CanvasGroup.
     Ref<SceneObject> _guideObj;
-    float _shadeAlpha = 0.6F;
+    float _shadeAlpha = 0.45F;
 
     Tween _fade;
 };

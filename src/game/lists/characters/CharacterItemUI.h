@@ -21,6 +21,11 @@ public:
     /// Without an entry the card hides.
     void SetCharacterItem(std::optional<CharacterScrollInfo> info);
     void RefreshCharacterItem() { SetCharacterItem(_characterInfo); }
+    /// Hides editing and deleting until it is next given an entry.
+    void HideCornerButtons() {
+        _deleteIconImage->SetActive(false);
+        _changeconImage->SetActive(false);
+    }
 
     void OnClickCharacterPlusBtn();
     void OnClickCharacterBtn();

@@ -1,0 +1,124 @@
+#include "engine/ui/input/Input.h"
+#include "play/editor/EditorPlayTest.h"
+
+namespace Vorn {
+namespace {
+
+constexpr const char* Steps[] = {"OnClickCharacterPlusBtn", "OnClickItem",     "OnClickItem",
+                                 "OnClickCharacterSaveBtn", "ClickConfirmBtn", "OnClickCharacterBtn"};
+constexpr int SaveStep = 3, ConfirmStep = 4, PlaceStep = 5, StepCount = 6;
+
+class TutorialTest : public EditorPlayTest {
+protected:
+    void Begin() {
+        ReachTitle();
+        Play("tap @OnClickStart");
+    }
+
+    /// Waits for the step's control, and checks that a finger can reach nothing else.
+    void ExpectLit(int step) {
+        Play(fmt::format("wait 0.7\nuntil @{} 10", Steps[step]));
+        ASSERT_EQ(View().controls.size(), 1U) << "step " << step;
+    }
+
+    void Follow(int first, int end) {
+        for (int step = first; step < end; ++step) {
+            ExpectLit(step);
+            Play(fmt::format("tap @{}", Steps[step]));
+        }
+    }
+
+    void ExpectOver() {
+        Play("wait 0.3");
+        EXPECT_FALSE(User().NeedTurtorial());
+        EXPECT_THAT(Events(), Contains("tutorial_end"));
+    }
+};
+
+TEST_F(TutorialTest, ANewPlayerIsLedToHerFirstCharacterOnce) {
+    Begin();
+    Follow(0, SaveStep);
+    const std::vector<int> outfit = Doll().CurrentPartsIndexList();
+    EXPECT_THAT(outfit, AllOf(Not(Contains(501)), Not(Contains(601)), Not(Contains(701)))) << "new hair and a dress";
+    Follow(SaveStep, StepCount);
+    Play("until Doll 1");
+    EXPECT_THAT(EventsFrom("main_first_open"),
+                ElementsAre("main_first_open", "main_screen_visit", "tutorial_start", "character_first_create",
+                            "character_save_female_save", "tutorial_end"));
+
+    Play(R"(restart
+            until @OnClickStart
+            tap @OnClickStart
+            until @OnClickCharacterPlusBtn
+            wait 1
+            until @OnClickOptionBtn 0.1)");
+    EXPECT_THAT(EventsFrom("main_first_open"), Not(Contains("tutorial_start")));
+    ASSERT_EQ(Characters().size(), 3U);
+    EXPECT_EQ(Characters().front().PartsList, outfit);
+}
+
+TEST_F(TutorialTest, WhereverTheBackKeyLeadsAControlIsLit) {
+    Begin();
+    ExpectLit(0);
+    Play("back\nwait 0.7");
+    ExpectLit(0);
+    Play("back\nback\nwait 0.3\ntap @ClickCancelBtn\nwait 0.7");  // Asked whether to quit, she stays.
+
+    // In the editor the key asks whether to save. She closes the question, then declines, then accepts.
+    Follow(0, 1);
+    Play("back\nwait 0.3\ntap @ClickExitBtn");
+    Follow(1, 2);
+    Play("back\nwait 0.3\ntap @ClickCancelBtn");
+    Follow(0, ConfirmStep);
+    ExpectLit(ConfirmStep);
+    Play("back");
+    Follow(0, 2);
+    Play("back\nwait 0.3\ntap @ClickConfirmBtn");
+
+    ExpectLit(PlaceStep);
+    Play("back\nwait 0.7");
+    Follow(PlaceStep, StepCount);
+    ExpectOver();
+    EXPECT_EQ(Characters().size(), 3U);
+}
+
+TEST_F(TutorialTest, ItWaitsForASlowCaptureAndStandsAsideForAnotherPopup) {
+    Begin();
+    Follow(0, ConfirmStep);
+    User().ReviewCheckValueInfo.CharacterSaveCount = 2;
+    Follow(ConfirmStep, PlaceStep);
+    {
+        const InputBlock stillCapturing;
+        Play("wait 3");
+    }
+    Play("wait 1");
+    EXPECT_THAT(Popups(), Contains("ReviewPop"));
+    Play("tap @OnClickClose");
+    Follow(PlaceStep, StepCount);
+    ExpectOver();
+}
+
+TEST_F(TutorialTest, AFailedSaveEndsItAndLeavesHerInTheEditor) {
+    Begin();
+    Follow(0, ConfirmStep);
+    {
+        const Files::WriteFault fault(Breaking("Character_3"));
+        Follow(ConfirmStep, PlaceStep);
+        Play("wait 1\ntap @ClickConfirmBtn");
+        log.TakeError("Character_3");
+    }
+    ExpectOver();
+    Save();
+    EXPECT_EQ(Characters().size(), 3U);
+}
+
+TEST_F(TutorialTest, WithEverySlotFullItGoesStraightToPlacing) {
+    ReachTitle();
+    for (int slot = 1; slot <= 30; ++slot) Characters().push_back({slot, Gender::Female, {101, 601, 701}});
+    Play("tap @OnClickStart");
+    Follow(PlaceStep, StepCount);
+    ExpectOver();
+}
+
+}  // namespace
+}  // namespace Vorn
