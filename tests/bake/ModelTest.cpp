@@ -127,9 +127,10 @@ TEST_F(ModelTest, SimplifyingKeepsTheBudgetAndCrispBorders) {
 
 TEST_F(ModelTest, APrintLandsWhereItIsDrawnInEachPalettesColoursAndBakesTheSameTwice) {
     folder.Write("assets/models/Pet/ball.yaml", R"(
-palettes: {warm: {coat: red, spot: blue}, cold: {coat: blue, spot: red}}
+palettes: {warm: {coat: red, spot: blue, mark: $square}, cold: {coat: blue, spot: red, mark: <g>$square</g>}}
+drawings: {square: '<rect width="20" height="20" fill="$spot"/>', mark: <g/>}
 pieces:
-  - {shape: {ball: 10}, colour: coat, print: {front: '<rect width="20" height="20" fill="$spot"/>'}}
+  - {shape: {ball: 10}, colour: coat, print: {front: $mark}}
 )");
     ASSERT_THAT(Run().errors, ElementsAre());
     ASSERT_THAT(Run("again").errors, ElementsAre());
@@ -164,6 +165,14 @@ pieces:
         }
         const std::string bone = vertex.position.y > 0.6F ? "Shin" : "Thigh";
         EXPECT_EQ(WeightOf(mesh, vertex, bone + (vertex.position.x > 0 ? "L" : "R")), 1);
+    }
+}
+
+TEST_F(ModelTest, APieceOnOneLegStaysWithItAcrossTheMiddle) {
+    const Mesh mesh =
+        Make("skeleton: doll\npieces: [{ball: 1, at: [-3, 40, 0], oneLeg: true, mirror: true, colour: red}]");
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+        EXPECT_EQ(WeightOf(mesh, vertex, vertex.position.x < 0 ? "ThighL" : "ThighR"), 1);
     }
 }
 

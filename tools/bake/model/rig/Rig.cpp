@@ -7,6 +7,9 @@ namespace {
 
 using glm::vec3;
 
+/// Half the width over which the left leg gives way to the right, on anything that is not draped.
+constexpr float LegParting = 0.25f;
+
 /// How much of a point the bone wants, from 0 to 1.
 float Claim(const Rig::Bone& bone, vec3 point) {
     if (bone.along == vec3(0)) return bone.carries ? 1 : 0;
@@ -83,6 +86,7 @@ Rig::Binding Rig::ReadBinding(const Entry& piece) const {
     Binding binding;
     if (piece.Has("bone")) binding.bone = Get(piece["bone"], 1);
     if (piece.Has("drape")) binding.drape = piece["drape"].Positive();
+    binding.oneLeg = piece.Flag("oneLeg");
     if (piece.Has("sway")) {
         const Entry sway = piece["sway"];
         sway.Allow({"bone", "from", "to"});
@@ -105,7 +109,7 @@ std::vector<float> Rig::Shares(vec3 point, float drape) const {
         const bool startsLimb = bone.side != 0 && _bones[bone.parent].side == 0;
         float claim = drape > 0 ? ClaimOnDrape(bone, point) : bone.forDrapes ? 0 : Claim(bone, point);
         if (startsLimb) {
-            const float halfWidth = std::max(drape, 0.25f);
+            const float halfWidth = std::max(drape, LegParting);
             claim *= glm::smoothstep(-halfWidth, halfWidth, point.x * static_cast<float>(bone.side));
             // The right limb claims its part of what there was before the left took some.
             if (bone.side < 0) claim = std::min(claim / std::max(1 - twinTook, 1e-6f), 1.0f);
@@ -123,6 +127,7 @@ std::vector<float> Rig::Shares(vec3 point, float drape) const {
 Rig::Weights Rig::Weigh(vec3 point, const Binding& binding, bool mirrored) const {
     const auto onSide = [&](int bone) { return mirrored ? _bones[bone].twin : bone; };
     std::vector<float> shares(_bones.size());
+    if (binding.oneLeg) point.x = mirrored ? std::min(point.x, -LegParting) : std::max(point.x, LegParting);
     if (binding.bone == NoBone) {
         shares = Shares(point, binding.drape);
     } else {

@@ -42,6 +42,8 @@ public:
         /// For cloth that hangs around both legs: half the width over which the left gives way to the right.
         /// Such cloth ignores the bones that have a radius, so that a wide skirt does not cling to the hands.
         float drape = 0;
+        /// For a piece around the left leg, and its mirror image: it stays with that leg where it crosses the middle.
+        bool oneLeg = false;
     };
 
     /// The four strongest bones at a point; the weights sum to 1.
