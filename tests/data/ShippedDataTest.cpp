@@ -66,6 +66,40 @@ TEST_F(ShippedDataTest, EveryPartAndMotionCanBeWorn) {
     }
 }
 
+TEST_F(ShippedDataTest, TheDiceAlwaysDressesADollWhollyInFreeItemsOfItsGender) {
+    constexpr Parts Accessories = Parts::Hand | Parts::Bag;
+    constexpr Parts Needed = Parts::Face | Parts::Eyes | Parts::EyesBrow | Parts::Mouth | Parts::Hair | Parts::Jacket |
+                             Parts::Pants | Parts::Shoes;
+    ScriptableObjectUtility::LoadScriptableObjectData();
+    const auto dice = ScriptableObjectUtility::RandomPartsScriptableObject();
+    ASSERT_TRUE(dice);
+    for (const Gender gender : {Gender::Female, Gender::Male}) {
+        for (int roll = 0; roll < 400; ++roll) {
+            const RandomPartsInfo outfit = dice->GetRandomPartsInfo(gender).value();
+            SCOPED_TRACE(testing::PrintToString(outfit.PartsList()));
+            Parts covered = Parts::None;
+            for (const int index : outfit.PartsList()) {
+                const PartsCSVData* row = PartsUtility::GetPartsInfo(index);
+                ASSERT_TRUE(row && !Overlaps(covered, row->Parts)) << index;
+                const Parts tab = row->IsSetParts() ? Parts::Set : row->Parts;
+                ASSERT_THAT(dice->GetPurchaseAndFreePartsIndexList(gender, tab), testing::Contains(index));
+                covered |= row->Parts;
+            }
+            ASSERT_EQ(covered & ~Accessories, Needed);
+            ASSERT_THAT(dice->GetPurchaseAndFreeMotionIndexList(gender), testing::Contains(outfit.MotionIndex()));
+        }
+    }
+}
+
+TEST_F(ShippedDataTest, TheSetsThatTheTutorialShowsAreFreeAndKeepHerHair) {
+    const std::vector<int> sets = Saves().PurchaseInfo().GetSortPartsIndexList(Gender::Female, Parts::Set);
+    for (size_t cell = 0; cell < 4; ++cell) {
+        const PartsCSVData& row = *PartsUtility::GetPartsInfo(sets.at(cell));
+        EXPECT_EQ(row.PurchaseType, PurchaseType::Free) << row.Index;
+        EXPECT_FALSE(Overlaps(row.Parts, Parts::Hair)) << row.Index;
+    }
+}
+
 TEST_F(ShippedDataTest, EveryDecorationItemCanBePlaced) {
     using namespace DecorationItemUtility;
     for (const DecorationItemCSVData& row : Tables().DECORATIONITEMINFO.builtIn) {

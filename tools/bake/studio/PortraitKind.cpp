@@ -27,7 +27,8 @@ std::map<std::string, Portrait> ListPortraits(const BakeFolders& folders) {
     for (const Wardrobe::Part& part : sittings.GetWardrobe().Parts()) {
         Portrait doll = sittings.Doll(part.gender);
         doll.Wear(part);
-        portraits.emplace(part.thumbnail, sittings.Thumbnail(doll, part.Tab(), part.model));
+        const bool needsHead = part.Tab() == "Set" && part.Overlaps({.slots = {"Hair"}});
+        portraits.emplace(part.thumbnail, sittings.Thumbnail(doll, needsHead ? "SetWithHair" : part.Tab(), part.model));
     }
     for (const Wardrobe::Motion& motion : sittings.GetWardrobe().Motions()) {
         Portrait doll = sittings.Doll(motion.gender);
