@@ -73,6 +73,9 @@ TEST_F(ShippedDataTest, TheDiceAlwaysDressesADollWhollyInFreeItemsOfItsGender) {
     ScriptableObjectUtility::LoadScriptableObjectData();
     const auto dice = ScriptableObjectUtility::RandomPartsScriptableObject();
     ASSERT_TRUE(dice);
+    const Value authored = ToValue(*dice);
+    for (const char* list : {"_femalePartsList", "_malePartsList"})
+        EXPECT_GE(authored[list].Items().size(), 8U) << list;
     for (const Gender gender : {Gender::Female, Gender::Male}) {
         for (int roll = 0; roll < 400; ++roll) {
             const RandomPartsInfo outfit = dice->GetRandomPartsInfo(gender).value();
@@ -211,6 +214,45 @@ TEST_F(ShippedDataTest, EverySkinToneAndWhatTheTutorialPointsAtIsFree) {
             EXPECT_TRUE(IsFree(PartsUtility::GetPartsInfo(index))) << index << " in " << year;
         }
     }
+}
+
+TEST_F(ShippedDataTest, EveryLockedItemHasARouteAndEveryRouteGivesALockedItem) {
+    std::set<std::string> needed, offered;
+    const auto route = [](const std::string& kind, int index, std::optional<int> package) {
+        return kind + " " + std::to_string(index) +
+               (package ? " in package " + std::to_string(*package) : " as a reward");
+    };
+    const auto need = [&](const std::string& kind, const auto& rows) {
+        for (const auto& row : rows) {
+            EXPECT_NE(row.PurchaseType, PurchaseType::None) << kind << " " << row.Index;
+            if (row.PurchaseType == PurchaseType::Reward) needed.insert(route(kind, row.Index, std::nullopt));
+            if (row.PurchaseType == PurchaseType::ADPackage)
+                needed.insert(route(kind, row.Index, row.ADPackageItemIndex));
+        }
+    };
+    need("part", Tables().PARTSINFO.builtIn);
+    need("decoration", Tables().DECORATIONITEMINFO.builtIn);
+    need("motion", Tables().AVATAR_ANIMATION_INFO.builtIn);
+
+    const auto offer = [&](const ItemSetCSVData& items, std::optional<int> package) {
+        for (const int index : items.PartsIndexLIst) offered.insert(route("part", index, package));
+        for (const int index : items.DecorationItemIndexLIst) offered.insert(route("decoration", index, package));
+        for (const int index : items.AnimationItemIndexLIst) offered.insert(route("motion", index, package));
+    };
+    for (const auto& package : Tables().AD_PACKAGE_ITEM_INFO.builtIn) offer(package, package.Index);
+    for (const auto& app : Tables().APP_RECOMMEND_INFO.builtIn) {
+        const ItemSetCSVData* reward = Tables().APP_RECOMMEND_REWARD_INFO.builtIn.Find(app.RewardIndex);
+        ASSERT_TRUE(reward) << "app " << app.Index;
+        offer(*reward, std::nullopt);
+    }
+    const std::map<LocalPushRewardType, std::string> kinds{{LocalPushRewardType::Parts, "part"},
+                                                           {LocalPushRewardType::Decoration, "decoration"},
+                                                           {LocalPushRewardType::Motion, "motion"}};
+    for (const auto& login : Tables().LOCAL_PUSH_REWARD_INFO.builtIn) {
+        if (kinds.contains(login.RewardType))
+            offered.insert(route(kinds.at(login.RewardType), login.RewardValue, std::nullopt));
+    }
+    EXPECT_THAT(offered, testing::ContainerEq(needed));
 }
 
 }  // namespace
