@@ -1,0 +1,145 @@
+#include "game/lists/PartsTypeListScrollController.h"
+#include "game/lists/items/ItemCatalogue.h"
+#include "game/menu/MainIconUI.h"
+#include "play/lists/ListsTest.h"
+
+namespace Vorn {
+namespace {
+
+constexpr int BoysDefaultHair = 502;
+constexpr int KittenHair = 504;  // At the far end of its list.
+constexpr int LongHair = 534;
+
+using WardrobeTest = ListsTest;
+
+struct Wearer {
+    UIABTestType group;
+    Gender gender;
+};
+
+class EveryTabTest : public ListsTest, public testing::WithParamInterface<Wearer> {
+protected:
+    static bool Has(ThumbnailScrollInfo item) {
+        return item.Type == ThumbnailType::Motion ? Editor().GetCurrentMotionIndex() == item.Index
+                                                  : Editor().IsEquipParts(item.Index);
+    }
+
+    void PutOnAndTakeOff() {
+        std::size_t position = 1;
+        const auto itemAt = [&] { return SmallGrid().SlotAt<ThumbnailScrollUI>(position)->CurrentInfo().value(); };
+        while (Has(itemAt()) || ItemCatalogue::NeedsVideo(itemAt().Type, itemAt().Index)) ++position;
+        const ThumbnailScrollInfo item = itemAt();
+        const std::vector<int> defaults = Doll().CurrentPartsIndexList();
+
+        for (const std::string& takeOff : {Item(item.Index), std::string("TakeOff")}) {
+            Pick(item.Index);
+            EXPECT_TRUE(Has(item));
+            EXPECT_THAT(Badges(item.Index), Contains("Worn"));
+            Tap(takeOff);
+            EXPECT_FALSE(Has(item));
+            EXPECT_THAT(Badges(item.Index), Not(Contains("Worn")));
+            EXPECT_THAT(Doll().CurrentPartsIndexList(), testing::UnorderedElementsAreArray(defaults));
+        }
+    }
+};
+
+TEST_P(EveryTabTest, PutsSomethingOnAndTakesItOffInBothWays) {
+    const auto [group, gender] = GetParam();
+    const std::string body = gender == Gender::Male ? "male_" : "female_";
+    ReachMain();
+    User().SetUITestType(group);
+    Dress();
+    if (gender == Gender::Male) Tap("ChangeGender");
+
+    Names slots;
+    for (const PartsIconInfo& tab : PartsTypeListScrollController::Instance()->TableData())
+        slots.emplace_back(tab.IsMotion ? "Motion" : EnumName(tab.PartsType));
+    ASSERT_THAT(slots, testing::UnorderedElementsAre("Hair", "Face", "Eyes", "EyesBrow", "Mouth", "Jacket", "Pants",
+                                                     "Shoes", "Set", "Hand", "Bag", "Motion"));
+    EXPECT_EQ(slots[1], group == UIABTestType::UI_Type_A ? "Face" : "Jacket");
+
+    for (const std::string& slot : slots) {
+        SCOPED_TRACE(slot);
+        NewEvents();
+        if (slot != "Hair") {
+            OpenTab(slot);
+            EXPECT_THAT(NewEvents(),
+                        ElementsAre("character_costume_" + body + slot, "character_costume_tap_" + body + slot));
+        }
+        EXPECT_EQ(Reachable(slot + "Tab"), 0U);
+        EXPECT_EQ(EnumName(SmallGrid().CurrentParts()), slot == "Motion" ? "None" : slot);
+        EXPECT_EQ(SmallGrid().CurrentGefnder(), gender);
+        PutOnAndTakeOff();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, EveryTabTest,
+                         testing::Values(Wearer{UIABTestType::UI_Type_A, Gender::Female},
+                                         Wearer{UIABTestType::UI_Type_B, Gender::Male}));
+
+TEST_F(WardrobeTest, EveryGroupOpensOnHairAndHasItsSetsWhereTheTutorialLooks) {
+    ReachMain();
+    Dress();
+    for (const auto& member : DescribeEnum(UIABTestType{}).Members()) {
+        if (member.name == "Max") continue;
+        SCOPED_TRACE(member.name);
+        User().SetUITestType(static_cast<UIABTestType>(member.value));
+        Tap("ChangeGender");
+        EXPECT_EQ(SmallGrid().CurrentParts(), Parts::Hair);
+
+        PartsTypeListScrollController::Instance()->SetDreeFocus();
+        Play("frames 3");
+        Tap("HandTab");
+        EXPECT_EQ(Reachable("SetTab"), 1U);
+    }
+}
+
+TEST_F(WardrobeTest, TheMarksFollowARandomOutfitAndAChangeOfBody) {
+    ReachMain();
+    Dress();
+    Pick(LongHair);
+    const std::vector<int> before = Doll().CurrentPartsIndexList();
+    NewEvents();
+
+    Tap("RandomOutfit");
+    EXPECT_NE(Doll().CurrentPartsIndexList(), before);
+    EXPECT_EQ(std::ranges::count(Badges(LongHair), "Worn"), Editor().IsEquipParts(LongHair) ? 1 : 0);
+    Tap("ChangeGender");
+    EXPECT_THAT(Badges(BoysDefaultHair), Contains("Worn"));
+    Tap("RandomOutfit");
+    EXPECT_EQ(Doll().CurrentGender(), Gender::Male);
+    EXPECT_THAT(NewEvents(), ElementsAre("character_btn_random_female", "character_random_male"));
+}
+
+// No view shows these two buttons.
+TEST_F(WardrobeTest, TheResetAndLeaveButtonsAskFirst) {
+    ReachMain();
+    Dress();
+    Pick(LongHair);
+    for (const std::string name : {"ResetCharacter", "LeaveEditor"})
+        MainIconUI::Instance()->Object().Find("Buttons/Icons/Edges/" + name)->SetActive(true);
+
+    Tap("ResetCharacter");
+    Answer("PARTS_CLEAR");
+    EXPECT_THAT(Badges(LongHair), Not(Contains("Worn")));
+    Tap("LeaveEditor");
+    Answer("CHARACTER_EDIT_CANCEL");
+    EXPECT_FALSE(Editor().IsShown());
+    EXPECT_EQ(Characters().size(), 2U);
+}
+
+TEST_F(WardrobeTest, AThumbnailIsNotReadUntilItsRowComesIntoView) {
+    const std::filesystem::path broken = folder / "resources/Textures/PartsThumbnail/kitten_ginger.png";
+    std::filesystem::create_directories(broken.parent_path());
+    ASSERT_TRUE(Files::Write(broken, "no picture"));
+    options.extraResources.push_back(folder / "resources");
+    ReachMain();
+    Dress();
+    Shot();
+    ASSERT_FALSE(HasFailure());
+
+    EXPECT_THROW(ItemCatalogue::GetThumbnailSprite(ThumbnailType::Parts, KittenHair), DataError);
+}
+
+}  // namespace
+}  // namespace Vorn
