@@ -36,6 +36,7 @@ void CustomBGMoveAndScaleController::SetCustomBG(Asset<Sprite> sprite) {
 Rect CustomBGMoveAndScaleController::WolrdRect() const { return WorldBounds(_customBG->Rectangle()); }
 
 void CustomBGMoveAndScaleController::OnBeginDrag(const PointerEvent& event) {
+    _isHeld = ScreenPoints::Contains(_customBG->Rectangle(), event.position);
     if (const auto finger = ScreenPoints::ToWorld(_customBG->Object(), event.position)) {
         _offSetPos = *finger - _checkRectTransform->Object().WorldPosition();
     }
@@ -50,7 +51,7 @@ void CustomBGMoveAndScaleController::OnDragCheckMove(const PointerEvent& event) 
     // The grip follows a pinch, so that the photo does not jump when one of the fingers is lifted.
     if (Input::Instance().TouchCount() > 1) return OnBeginDrag(event);
     const auto finger = ScreenPoints::ToWorld(_customBG->Object(), event.position);
-    if (!finger) return;
+    if (!_isHeld || !finger) return;
 
     const Vec3 target = *finger - _offSetPos;
     if (!Limits().AllowsMove(*_checkRectTransform, target, *finger)) return;

@@ -10,7 +10,8 @@ namespace Vorn {
 class Image;
 class Sprite;
 
-/// Moves the photo of a custom background with one finger, sizes it with two, and turns it in quarters.
+/// Moves the photo of a custom background with one finger, sizes it with two, and turns it in quarters. It
+/// covers the screen, so a pinch works anywhere, but only a finger on the photo moves it, which keeps it in view.
 class CustomBGMoveAndScaleController final : public CommonBehaviour, public DragHandler {
 public:
     static void Describe(Type<CustomBGMoveAndScaleController>& type);
@@ -45,6 +46,7 @@ private:
 
     float _scaleRate = 1;
     int _rotateClickCount = 0;
+    bool _isHeld = false;
     Vec3 _offSetPos;  // From the photo to the finger, in world space.
 };
 
