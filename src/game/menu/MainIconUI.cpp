@@ -130,6 +130,8 @@ void MainIconUI::SetEnableTopIcon(bool enable) {
 void MainIconUI::EnableUI(bool enable) {
     Object().SetActive(enable);
     SetEnableTopIcon(enable);
+    // On a stage its bar stands in for the menu, and would lie under the buttons of whoever asks for the room.
+    if (GlobalValueUtility::IsMissionState()) _missionDecorationUI->SetTopUIEnable(enable);
 }
 
 void MainIconUI::ChangeIconPosition() {

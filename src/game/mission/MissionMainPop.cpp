@@ -9,6 +9,7 @@
 #include "game/mission/MissionTopUI.h"
 #include "game/mission/posts/MissionScrollController.h"
 #include "game/mission/profile/ProfileUI.h"
+#include "game/room/DecorationUIGroup.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 
 namespace Vorn {
@@ -64,6 +65,8 @@ void MissionMainPop::SetShown(bool shown) {
     _missionTopUI->EnableUI(shown);
     _missionBottomIconUI->SetEnbleUI(shown);
     _uiGroup->SetActive(shown);
+    // The page hides the room, and drawing a crowd behind it would only slow the scrolling.
+    DecorationUIGroup::Instance()->SetEnable(!shown);
 }
 
 }  // namespace Vorn

@@ -73,6 +73,11 @@ TEST_F(PageTest, AThousandPostsScrollInAFewRowsAndOpenWhereSheTaps) {
     EXPECT_LE(grid->GetComponent<MissionScrollController>()->Cells().size(), 5);
 }
 
+TEST_F(PageTest, AVisitLeavesHerRoomAsItWas) {
+    ReachMain();
+    Play("tap Character1\nuntil Doll 1\ntap MyPage\nuntil PageHome 1\ntap PageHome\nuntil Doll 1");
+}
+
 TEST_F(PageTest, SharesItselfWithItsButtons) {
     ReachPage({5});
     Play("tap SharePage\nuntil ShareOpen 3\nback\nuntil OpenPost");

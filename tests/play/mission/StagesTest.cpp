@@ -4,6 +4,7 @@
 #include "data/saves/pictures/PictureFiles.h"
 #include "data/tables/lookups/StageUtility.h"
 #include "engine/core/Files.h"
+#include "engine/image/Png.h"
 #include "game/room/DecorationBGController.h"
 #include "game/room/Room.h"
 #include "play/mission/MissionTest.h"
@@ -126,6 +127,21 @@ TEST_F(StagesTest, EachTypeOfStageHasItsRules) {
         EXPECT_EQ(Room::Contents().uiItems.at(0).ItemIndex, preset->StageDecorationUIList[0]);
         Play("tap LeaveStage");
     }
+}
+
+TEST_F(StagesTest, TheBarMakesWayForTheEditorsOfDollsAndPhotos) {
+    ReachPage();
+    EnterStage(FreeStage);
+    Play("tap NewCharacter\nuntil SaveCharacter 1");
+    EXPECT_THAT(Texts(), Not(Contains("Next")));
+    Play("back\nuntil Cancel\ntap Cancel\nuntil FinishStage 1\ntap OpenList\ntap BGTab");
+
+    Play("pick " + folder.Write("photo.png", Png::Encode(Bitmap(Int2(64), {0, 200, 0, 255}))).string());
+    Play("tap ImportBackground\nuntil @OnClickSaveCustomBGBtn 2");
+    EXPECT_THAT(Texts(), Not(Contains("Next")));
+    Play("tap @OnClickSaveCustomBGBtn\nuntil FinishStage 3");
+    Post();
+    EXPECT_EQ(ReadPicture(PictureFiles::GetMissionThumbnailPath(0)).At(512, 720), (Pixel{0, 200, 0, 255}));
 }
 
 TEST_F(StagesTest, WithNoStageLeftToDrawSheStillPlays) {
