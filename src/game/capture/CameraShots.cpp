@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/ScreenPoints.h"
 #include "framework/ui/screen/CameraManager.h"
 #include "framework/ui/screen/CanvaseDataUtility.h"
@@ -27,6 +28,24 @@ std::optional<Bitmap> Whole(const std::vector<UICameraType>& cameras, Int2 size)
         Log::Error("No picture could be drawn: {}", error.what());
         return std::nullopt;
     }
+}
+
+std::optional<Bitmap> Widened(const std::vector<UICameraType>& cameras, Int2 size) {
+    const CameraManager* manager = CameraManager::Instance();
+    if (!manager) return std::nullopt;
+
+    std::vector<Canvas*> canvases;
+    Canvas::ListShown(canvases);
+    std::vector<std::pair<CanvasScaler*, Vec2>> references;
+    for (const Canvas* canvas : canvases) {
+        auto* scaler = canvas->GetComponent<CanvasScaler>();
+        if (!scaler || canvas->GetCamera() == manager->PopUpUICamera()) continue;
+        references.emplace_back(scaler, scaler->ReferenceResolution());
+        scaler->SetReferenceResolution(canvas->Object().Rectangle()->Size());
+    }
+    std::optional<Bitmap> picture = Whole(cameras, size);
+    for (const auto& [scaler, reference] : references) scaler->SetReferenceResolution(reference);
+    return picture;
 }
 
 std::optional<Bitmap> CutOut(Int2 size) {

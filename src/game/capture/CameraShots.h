@@ -17,6 +17,10 @@ namespace Vorn::CameraShots {
 /// The cameras draw in this order, with their canvases laid out for `size`.
 std::optional<Bitmap> Whole(const std::vector<UICameraType>& cameras, Int2 size);
 
+/// The same for a target that need not have the screen's shape: the room keeps all that the screen shows of it, and
+/// gains more of its background on two sides.
+std::optional<Bitmap> Widened(const std::vector<UICameraType>& cameras, Int2 size);
+
 /// The object camera on a transparent ground. It spans the canvases' reference height, whatever the screen's shape.
 std::optional<Bitmap> CutOut(Int2 size);
 

@@ -91,7 +91,7 @@ void CaptureScreenShotLocalTemp(ResultCallback resultCallback, bool useDefaultCa
     if (useDefaultCamera) cameras.push_back(DefaultCamera);
     if (useObjectCamera) cameras.push_back(ObjectCamera);
     if (useUICamera) cameras.push_back(UICamera);
-    const auto render = [cameras] { return CameraShots::Whole(cameras, SharePictureSize); };
+    const auto render = [cameras] { return CameraShots::Widened(cameras, SharePictureSize); };
     CaptureToFile(true, render, PictureFiles::GetTempFilePath(), {}, std::move(resultCallback));
 }
 

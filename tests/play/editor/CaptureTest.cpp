@@ -14,7 +14,7 @@ namespace Capture = CaptureScreenShotUtility;
 
 constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, White{255, 255, 255, 255};
 
-/// A red room, a blue frame in it whose upper left quarter is green, and a white menu over everything.
+/// A red room, a blue frame in it whose upper left quarter is green, a black sticker, and a white menu on top.
 constexpr const char* TestCard = R"(
 name: TestCard
 children:
@@ -28,6 +28,7 @@ children:
         rect: {anchor: top, at: [20, -450], size: 600}
         components: {Image: {color: "#0000FF"}}
         children: [{name: Quarter, rect: {anchor: [0, 0.5, 0.5, 1]}, components: {Image: {color: "#00FF00"}}}]
+      - {name: Corner, rect: {size: 20}, components: {Image: {color: "#000000"}}}
   - template: Canvas
     components: {Canvas: {sortingOrder: 999}}
     children: [{name: Menu, rect: {anchor: stretch}, components: {Image: {color: "#FFFFFF"}}}]
@@ -40,7 +41,8 @@ protected:
         ReachMain();
     }
 
-    static void ShowTestCard() { Prefab(Yaml::Parse(TestCard, "TestCard")).Instantiate(); }
+    /// Answers the object camera's canvas.
+    static SceneObject& ShowTestCard() { return Prefab(Yaml::Parse(TestCard, "TestCard")).Instantiate().Child(1); }
     static void ExpectSuccess(bool success, const std::string& text) { EXPECT_TRUE(success) << text; }
 
     /// Lets the capture that was started finish.
@@ -55,7 +57,7 @@ TEST_P(CaptureTest, EachKindOfPictureHasItsSizeAndItsCameras) {
     const auto expect = [](const Bitmap& picture, Int2 size, Pixel room, Pixel frame) {
         ASSERT_EQ(picture.Size(), size);
         EXPECT_EQ(picture.At(size.x / 2, size.y - 1), room);
-        EXPECT_EQ(picture.At(size.x * 2 / 3, size.y / 3), frame);
+        EXPECT_EQ(picture.At(size.x * 2 / 3, size.y * 2 / 5), frame);
     };
     Capture::CaptureScreenShotLocalDecoration(1, ExpectSuccess);
     expect(Written(PictureFiles::GetScreenShotPath(1)), GetParam(), Red, Blue);
@@ -70,9 +72,15 @@ TEST_P(CaptureTest, EachKindOfPictureHasItsSizeAndItsCameras) {
     expect(Written(options.picturesFolder / "Velvane/2027-01-05_10-20-30.png"), GetParam(), Red, Blue);
 }
 
+TEST_P(CaptureTest, TheSharedPictureKeepsWhatStandsInTheScreensCorner) {
+    SceneObject& canvas = ShowTestCard();
+    canvas.Find("Corner")->SetLocalPosition(Vec3(canvas.Rectangle()->Size() / 2.F - 10.F, 0));
+    Capture::CaptureScreenShotLocalTemp(ExpectSuccess, true, true, false);
+    EXPECT_GT(std::ranges::count(Written(PictureFiles::GetTempFilePath()).Pixels(), Pixel{0, 0, 0, 255}), 700);
+}
+
 TEST_P(CaptureTest, AMissionPictureIsExactlyTheFrameAsFarAsTheScreenShowsIt) {
-    ShowTestCard();
-    RectTransform& frame = *World::Instance().Find("TestCard")->Child(1).Find("Frame")->Rectangle();
+    RectTransform& frame = *ShowTestCard().Find("Frame")->Rectangle();
     const auto take = [&] {
         Bitmap taken;
         Capture::CaptureScreenShotMission(&frame, [&](auto picture, const std::string&) { taken = picture.value(); });

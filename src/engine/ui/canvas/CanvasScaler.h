@@ -14,6 +14,8 @@ public:
     static void Describe(Type<CanvasScaler>& type);
 
     Vec2 ReferenceResolution() const { return _reference; }
+    /// The canvas follows when it is next laid out.
+    void SetReferenceResolution(Vec2 reference) { _reference = reference; }
     ScreenMatchMode MatchMode() const { return _mode; }
     /// 0 keeps the reference's width and 1 its height.
     float MatchWidthOrHeight() const { return _match; }
