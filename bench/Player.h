@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "drive/Driver.h"
+
+namespace Vorn {
+
+/// Plays the whole game in this process. While it lives, every Instance() is that game's.
+class Player {
+public:
+    explicit Player(const LaunchOptions& options) : _driver(options) {}
+
+    /// Runs a line of the driver's, and throws if it fails.
+    void Play(std::string_view command);
+    /// From the logo to the title screen's start button.
+    void ReachTitle();
+    /// On to the main screen with its character list open, past the tutorial and any offer.
+    void ReachMain();
+
+    SteppedGame& Game() { return _driver.Game(); }
+
+private:
+    Driver _driver;
+};
+
+}  // namespace Vorn
