@@ -1,0 +1,63 @@
+#include "data/saves/pictures/PictureFiles.h"
+#include "play/room/RoomTest.h"
+
+namespace Vorn {
+namespace {
+
+class ScreenShotTest : public RoomTest {
+protected:
+    std::vector<std::filesystem::path> Album() const {
+        const std::filesystem::path album = options.picturesFolder / "Velvane";
+        if (!exists(album)) return {};
+        return {std::filesystem::directory_iterator(album), std::filesystem::directory_iterator()};
+    }
+};
+
+TEST_F(ScreenShotTest, PicturesShowTheRoomWithNoButtonsOrHints) {
+    ReachMain();
+    Flats().AddUIItem(Bubble, {}, {0, 300, 0}, Vec3(1), Quat());
+    Tap("Capture");
+    EXPECT_EQ(Reachable("Settings") + Reachable("PlacedPicture") + Reachable("NewCharacter"), 0);
+    {
+        const Files::WriteFault fault(Breaking(".png"));
+        Tap("SavePicture");
+        Answer("PICTURE_SAVE_FAILED");
+        log.TakeError(".png");
+        EXPECT_EQ(User().ReviewCheckValueInfo.ScreenShotCount, 0);
+    }
+    Play("wait 1\ntap SavePicture\nwait 1.5");
+    EXPECT_EQ(User().ReviewCheckValueInfo.ScreenShotCount, 1);
+    ASSERT_EQ(Album().size(), 1);
+    const Bitmap picture = ReadPicture(Album().front());
+    const Bitmap screen = Shot();
+    ASSERT_EQ(picture.Size(), screen.Size());
+    EXPECT_NE(picture.At(360, 1200), screen.At(360, 1200));
+    const Bitmap blank({200, 40}, {255, 255, 255, 255});
+    EXPECT_TRUE(picture.Cropped({260, 306}, blank.Size()) == blank);
+    EXPECT_FALSE(screen.Cropped({260, 306}, blank.Size()) == blank) << "the screen invites her to type";
+
+    Play("tap SharePicture\nuntil ShareOpen\nwait 0.5\ntap ShareOpen");
+    EXPECT_THAT(Opened(), Contains(HasSubstr("LocalScreenShot/ScreendShot_Temp.png")));
+    EXPECT_EQ(ReadPicture(PictureFiles::GetTempFilePath()).Size(), Int2(1440, 2560));
+    EXPECT_THAT(Events(), testing::IsSupersetOf({"main_cap_save", "main_cap_share"}));
+}
+
+TEST_F(ScreenShotTest, ItOpensThePagesAndEveryWayOutBringsTheMenuBack) {
+    ReachRoom();
+    for (const char* leave : {"back", "tap CloseScreenShot", "tap 360 500"}) {
+        SCOPED_TRACE(leave);
+        OpenCategory("BG");
+        Tap("Capture");
+        Tap("PicturesPage");
+        Tap("NewsPage");
+        Play(std::string(leave) + "\nframes 2");
+        EXPECT_THAT(Popups(), ElementsAre("ThumbnailUI"));
+        EXPECT_EQ(Reachable("NewCharacter") + Reachable("Capture"), 2);
+    }
+    EXPECT_EQ(Opened().at(0), LanguageUtility::GetDescription("SHARE_INSTARGRAM_URL"));
+    EXPECT_EQ(Opened().at(1), LanguageUtility::GetDescription("SHARE_TWITTER_URL"));
+    EXPECT_THAT(Events(), testing::IsSupersetOf({"main_cap_instar", "main_cap_twitter"}));
+}
+
+}  // namespace
+}  // namespace Vorn
