@@ -5,8 +5,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_DEBUG "-g1 -D_GLIBCXX_ASSERTIONS")
 
+# ccache would read a precompiled header for every source, which takes about as long as compiling the source.
 find_program(CCACHE ccache)
-if(CCACHE)
+if(CCACHE AND NOT VELVANE_PRECOMPILE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 find_program(MOLD mold)
@@ -16,6 +17,8 @@ endif()
 
 # Designated initialisers leave fields at their defaults on purpose, and GCC 12's -Wrestrict misfires inside std::string.
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers -Wno-restrict)
+# So do these two once it optimises, inside std::optional and std::string.
+add_compile_options("$<$<CONFIG:Release>:-Wno-maybe-uninitialized;-Wno-stringop-overflow>")
 # Single-precision game rules must give the same figures on every processor.
 add_compile_options(-ffp-contract=off)
 if(VELVANE_WERROR)

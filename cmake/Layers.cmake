@@ -1,12 +1,6 @@
 # velvane_library(<name> <folder> [PUBLIC ...] [PRIVATE ...]): one static library of every source below the folder.
 function(velvane_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    if(NOT sources)
-        add_library(${name} INTERFACE)
-        cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
-        target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
-        return()
-    endif()
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} ${ARGN})

@@ -41,7 +41,7 @@ protected:
     BakeOptions options{.folders = {folder / "assets", folder / "share"}};
 };
 
-TEST_F(BakerTest, RunsOnlyTheJobsWhoseInputVersionOrOutputChanged) {
+TEST_F(BakerTest, RunsOnlyTheJobsWhoseInputToolOrOutputChanged) {
     folder.Write("assets/a.txt", "one");
     folder.Write("assets/b.txt", "two");
     EXPECT_EQ(Run().baked, 2);
@@ -52,7 +52,7 @@ TEST_F(BakerTest, RunsOnlyTheJobsWhoseInputVersionOrOutputChanged) {
     EXPECT_EQ(Run().baked, 1);
     remove(folder / "share/two");
     EXPECT_EQ(Run().baked, 1);
-    ++kinds[0].version;
+    options.tool = "changed";
     options.only = "b.txt";
     EXPECT_EQ(Run().baked, 1);
     EXPECT_EQ(Output("uno"), "a.txt");

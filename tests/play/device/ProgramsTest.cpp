@@ -8,6 +8,8 @@
 namespace Vorn {
 namespace {
 
+constexpr unsigned Ground = 0xFFE3EC, Lit = 0x00C060;  // The sampler scene's colours.
+
 /// An X server of the test's own, whose screen can be read.
 class VirtualDisplay {
 public:
@@ -54,7 +56,6 @@ protected:
 };
 
 TEST_F(ProgramsTest, TheWindowDrawsAndAnswersTheMouseAtAnySize) {
-    constexpr unsigned Ground = 0xFFE3EC, Lit = 0x00C060;
     const VirtualDisplay display;
     Process game(display.Prefix() + Command("velvane") + " --size 360x640");
     ASSERT_TRUE(display.Shows({30, 30}, Ground)) << game.Errors();
@@ -104,6 +105,26 @@ TEST_F(ProgramsTest, WhatCannotStartSaysWhyInOneLine) {
     const DataFolderLock firstCopy(options.dataFolder);
     for (const char* program : {"velvane", "velvane-drive"}) expectRefusal(Command(program), "already running");
     EXPECT_TRUE(is_empty(options.dataFolder));
+}
+
+TEST_F(ProgramsTest, TheInstalledGameRunsFromItsPrefix) {
+    const std::string prefix = folder / "my games";
+    Process install(fmt::format("-u DESTDIR cmake --install '{}' --prefix '{}'", VELVANE_BUILD_DIR, prefix));
+    ASSERT_EQ(install.Wait(), 0) << install.Errors();
+
+    const std::string entry = Files::Read(prefix + "/share/applications/velvane.desktop").value();
+    EXPECT_THAT(entry, AllOf(HasSubstr("Exec=\"" + prefix + "/bin/velvane\"\n"), HasSubstr("Icon=velvane\n")));
+    const std::string icon = prefix + "/share/icons/hicolor/512x512/apps/velvane.png";
+    EXPECT_EQ(Bitmap::Decode(Files::Read(icon).value(), icon).Size(), Int2(512, 512));
+
+    const VirtualDisplay display;
+    Process game(display.Prefix() + Command("'" + prefix + "/bin/velvane'") + " --size 360x640");
+    EXPECT_TRUE(display.Shows({30, 30}, Ground)) << game.Errors();
+    EXPECT_EQ(game.Stop(), 0) << game.Errors();
+
+    // It was not the build's files that it used.
+    std::filesystem::remove_all(prefix + "/share/velvane");
+    EXPECT_EQ(Process(Command("'" + prefix + "/bin/velvane-drive'")).Wait(), 1);
 }
 
 TEST_F(ProgramsTest, AWrongFlagGivesTheUsage) {

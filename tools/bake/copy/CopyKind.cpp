@@ -39,6 +39,6 @@ std::vector<BakeJob> ListJobs(const BakeFolders& folders) {
 
 }  // namespace
 
-BakeKind CopyKind() { return {.name = "copy", .version = 1, .cached = false, .listJobs = ListJobs}; }
+BakeKind CopyKind() { return {.name = "copy", .cached = false, .listJobs = ListJobs}; }
 
 }  // namespace Vorn

@@ -31,8 +31,6 @@ enum class BakeStage {
 /// One way of turning sources into files, such as SVG into PNG.
 struct BakeKind {
     std::string name;
-    /// Raise it with every change to the code that changes the files: nothing else tells the bake that they are stale.
-    int version = 1;
     BakeStage stage = BakeStage::Sources;
     /// Whether results go through the cache. Not worth it for work as quick as a copy.
     bool cached = true;

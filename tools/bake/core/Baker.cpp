@@ -80,7 +80,7 @@ private:
 
     // The folders of the inputs are left out, so that two checkouts agree on the key.
     std::string KeyOf(const BakeKind& kind, const BakeJob& job) {
-        std::string text = fmt::format("{}\n{}\n{}\n{}\n", kind.name, kind.version, job.name, BakeHash(job.settings));
+        std::string text = fmt::format("{}\n{}\n{}\n{}\n", _options.tool, kind.name, job.name, BakeHash(job.settings));
         for (const std::filesystem::path& input : job.inputs) {
             std::string& hash = _inputHashes[input.string()];
             if (hash.empty()) hash = BakeHash(BakeFiles::Read(input));

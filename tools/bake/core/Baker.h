@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bake/core/BakeHash.h"
 #include "bake/core/BakeKind.h"
 
 namespace Vorn {
@@ -16,6 +17,8 @@ struct BakeOptions {
     std::string only;
     /// Runs the jobs even when they are current or cached.
     bool force = false;
+    /// Stands for the code that runs the jobs. What other code has baked is stale.
+    std::string tool = BakeToolHash();
 };
 
 struct BakeReport {

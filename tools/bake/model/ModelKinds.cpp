@@ -69,13 +69,13 @@ std::vector<BakeJob> ListJobs(const BakeFolders& folders, const fs::path& root, 
 }  // namespace
 
 BakeKind ModelKind() {
-    return {.name = "model", .version = 5, .listJobs = [](const BakeFolders& folders) {
+    return {.name = "model", .listJobs = [](const BakeFolders& folders) {
                 return ListJobs(folders, folders.assets / "models", {}, BakeModel);
             }};
 }
 
 BakeKind MotionKind() {
-    return {.name = "motion", .version = 2, .listJobs = [](const BakeFolders& folders) {
+    return {.name = "motion", .listJobs = [](const BakeFolders& folders) {
                 return ListJobs(folders, folders.assets / "motions", {folders.assets / "models/_doll.yaml"},
                                 BakeMotion);
             }};

@@ -65,6 +65,6 @@ std::vector<BakeJob> ListJobs(const BakeFolders& folders) {
 
 }  // namespace
 
-BakeKind PictureKind() { return {.name = "picture", .version = 2, .listJobs = ListJobs}; }
+BakeKind PictureKind() { return {.name = "picture", .listJobs = ListJobs}; }
 
 }  // namespace Vorn

@@ -29,6 +29,6 @@ std::vector<BakeJob> ListJobs(const BakeFolders& folders) {
 
 }  // namespace
 
-BakeKind SoundKind() { return {.name = "sound", .version = 1, .listJobs = ListJobs}; }
+BakeKind SoundKind() { return {.name = "sound", .listJobs = ListJobs}; }
 
 }  // namespace Vorn

@@ -60,7 +60,6 @@ std::vector<BakeJob> ListJobs(const BakeFolders& folders) {
 
 }  // namespace
 
-// The version also stands for the renderer's shading of models.
-BakeKind PortraitKind() { return {.name = "portrait", .version = 3, .stage = BakeStage::Drawn, .listJobs = ListJobs}; }
+BakeKind PortraitKind() { return {.name = "portrait", .stage = BakeStage::Drawn, .listJobs = ListJobs}; }
 
 }  // namespace Vorn

@@ -9,7 +9,6 @@
 #include "bake/model/recipe/Entry.h"
 #include "bake/picture/Svg.h"
 #include "bake/studio/Photographer.h"
-#include "bake/studio/PortraitKind.h"
 #include "bake/studio/Sittings.h"
 #include "engine/core/Yaml.h"
 #include "engine/image/Png.h"
@@ -132,8 +131,6 @@ std::vector<BakeJob> ListJobs(const BakeFolders& folders) {
 }  // namespace
 
 // Whatever makes the portraits stale makes these so too.
-BakeKind PresetKind() {
-    return {.name = "preset", .version = PortraitKind().version + 1, .stage = BakeStage::Drawn, .listJobs = ListJobs};
-}
+BakeKind PresetKind() { return {.name = "preset", .stage = BakeStage::Drawn, .listJobs = ListJobs}; }
 
 }  // namespace Vorn

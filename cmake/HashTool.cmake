@@ -1,0 +1,10 @@
+# cmake -DFOLDERS=<list> -DOUTPUT=<file> -P HashTool.cmake: writes the source of BakeToolHash().
+foreach(folder ${FOLDERS})
+    file(GLOB_RECURSE files ${folder}/*.cpp ${folder}/*.h)
+    foreach(file ${files})
+        file(SHA256 ${file} hash)
+        string(APPEND hashes ${hash})
+    endforeach()
+endforeach()
+string(SHA256 hash "${hashes}")
+file(WRITE ${OUTPUT} "#include \"bake/core/BakeHash.h\"\n\nstd::string Vorn::BakeToolHash() { return \"${hash}\"; }\n")
