@@ -14,6 +14,7 @@ namespace Vorn {
 /// How the game is to be started: what the flags say, or a test.
 struct LaunchOptions {
     std::filesystem::path dataFolder;
+    bool isPlayersFolder = false;  ///< Nobody chose `dataFolder`, so it holds what a real player has made.
     std::filesystem::path picturesFolder;
     std::filesystem::path userConfig;  ///< It may be missing.
     std::optional<std::string> contentUrl;

@@ -72,6 +72,11 @@ int RunProgram(Program program, int argc, const char* const* argv,
                               .seed = isGame ? std::random_device()() : 0};
         AddFlags(flags, program, options);
         flags.parse(argc, argv);
+        options.isPlayersFolder = flags.count("--data-dir") == 0;
+        // A script that keeps out of the player's saves keeps out of her pictures too.
+        if (!isGame && !options.isPlayersFolder && flags.count("--pictures-dir") == 0) {
+            options.picturesFolder = options.dataFolder / "Pictures";
+        }
         return run(options);
     } catch (const CLI::ParseError& stop) {
         return flags.exit(stop) == 0 ? 0 : 2;

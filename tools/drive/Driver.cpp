@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "drive/Arguments.h"
 #include "drive/Gestures.h"
@@ -12,6 +13,8 @@
 #include "engine/image/Png.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/input/Input.h"
+
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace Vorn {
 namespace {
@@ -27,6 +30,16 @@ Vec2 ReadPoint(Arguments& arguments, double margin = 0) {
     const double y = arguments.Number(0 - margin, size.y + margin);
     const Vec2 pixel = glm::floor(Vec2(x, y));
     return {pixel.x + 0.5F, static_cast<float>(size.y) - pixel.y - 0.5F};
+}
+
+/// What is allocated and not yet freed. Unlike the size of the process, it shows a slow leak.
+std::size_t HeapBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 [[noreturn]] void FailToReach(std::string_view problem) {
@@ -187,7 +200,10 @@ void Driver::Restart(Arguments& arguments) {
 void Driver::PlayMonkey(Arguments& arguments) {
     const int actions = arguments.Count();
     arguments.End();
+    if (_game.Options().isPlayersFolder) throw std::runtime_error("the monkey deletes things; give it a --data-dir");
     _answer.Set("restarts", _monkey.Play(_game, actions));
+    _answer.Set("touched", ToValue(std::vector(_monkey.Touched().begin(), _monkey.Touched().end())));
+    _answer.Set("heapKb", static_cast<int>(HeapBytes() / 1024));
 }
 
 }  // namespace Vorn

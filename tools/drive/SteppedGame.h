@@ -15,6 +15,7 @@ public:
     /// Starts it and runs its first frame. Throws when it cannot start.
     explicit SteppedGame(LaunchOptions options);
 
+    const LaunchOptions& Options() const { return _options; }
     ScriptedAnswers& Answers() { return *_answers; }
 
     /// False once the game has quit. Its Runtime is gone then, and steps move only the wall clock.
