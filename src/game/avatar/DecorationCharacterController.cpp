@@ -179,8 +179,12 @@ void DecorationCharacterController::CaptureCurrentCharacter(CaptureScreenShotUti
 
 Task DecorationCharacterController::DefaultCharacterCapture(Gender gender) {
     OffLineDataManager& saves = OffLineDataManager::Instance();
-    SetCharacterDecoration(saves.CharacterInfo().GetNextCharacterIndex(), gender, true, {}, 0);
+    const auto isOnStage = std::make_shared<bool>(false);
+    SetCharacterDecoration(saves.CharacterInfo().GetNextCharacterIndex(), gender, true, {}, 0,
+                           [isOnStage] { *isOnStage = true; });
     co_await WaitSecond::Get(0.1F);
+    // One slow frame outlasts that wait, and stepping onto the stage would then undo the picture's pose.
+    while (!*isOnStage) co_await NextFrame();
 
     const auto isTaken = std::make_shared<bool>(false);
     CaptureCurrentCharacter([isTaken](bool, const std::string&) { *isTaken = true; }, true);
