@@ -10,6 +10,7 @@
 #include "data/tables/lookups/SkinUtility.h"
 #include "engine/core/Time.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/input/Input.h"
 #include "framework/scenes/FadeInOut.h"
 #include "framework/scenes/SceneLoader.h"
 #include "framework/ui/animation/AppearDisappearMoveObject.h"
@@ -96,7 +97,10 @@ Task MainScene::StartMainScene() {
 
     ApplySkin();
     for (const auto& panel : _appearDisappearObject) panel->AppearAction();
-    if (GetMaxAppearTime() > 0) co_await WaitSecond::Get(GetMaxAppearTime());
+    if (GetMaxAppearTime() > 0) {
+        const InputBlock block;  // The list would open over whatever a button on its way in had opened.
+        co_await WaitSecond::Get(GetMaxAppearTime());
+    }
     ThumbnailUI::Instance()->SetThumbnailUI(ThumbnailType::Character, GlobalValueUtility::IsMissionState());
 
     if (saves.UserInfo().NeedTurtorial()) TurtorialController::Instance()->OpenTutorial();

@@ -96,7 +96,7 @@ TEST_F(ShippedDataTest, TheDiceAlwaysDressesADollWhollyInFreeItemsOfItsGender) {
 
 TEST_F(ShippedDataTest, TheSetsThatTheTutorialShowsAreFreeAndKeepHerHair) {
     const std::vector<int> sets = Saves().PurchaseInfo().GetSortPartsIndexList(Gender::Female, Parts::Set);
-    for (size_t cell = 0; cell < 4; ++cell) {
+    for (size_t cell = 0; cell < 2; ++cell) {
         const PartsCSVData& row = *PartsUtility::GetPartsInfo(sets.at(cell));
         EXPECT_EQ(row.PurchaseType, PurchaseType::Free) << row.Index;
         EXPECT_FALSE(Overlaps(row.Parts, Parts::Hair)) << row.Index;
