@@ -37,8 +37,8 @@ public:
     using DownloadCallback = std::function<void(int current, int max, float rate, const std::string& name)>;
     using BundleCallback = std::function<void(LoadedAssetBundle)>;
 
-    static constexpr std::string_view PreferenceDataFileName = "PreferenceData.csv";
-    static constexpr std::string_view DownloadListDataFileName = "DownloadList.csv";
+    static constexpr std::string_view _preferenceDataFileName = "PreferenceData.csv";
+    static constexpr std::string_view _downloadListDataFileName = "DownloadList.csv";
 
     static AssetBundleManager& Instance() { return Runtime::Get<AssetBundleManager>(); }
     AssetBundleManager();
@@ -104,7 +104,7 @@ public:
     void AddDownLoadList(const std::string& bundleName, bool isRuntimeLoad);
     /// Has the next run start afresh.
     void DefaultBundleDownload(float delayTime);
-    /// Works through the queue. The first run only empties it. Its end is told by DefaultResourceLoadedCallback alone.
+    /// Works through the queue. The first run only empties it. Its end is told by _defaultResourceLoadedCallback alone.
     Task DefaultBundleDownLoad(float delayTime, DownloadCallback downloadCallback,
                                TextCallback downloadFileDoneCallback, TextCallback errorCallback, Action doneCallback);
     /// Abandons the manifest download and the queue's.
@@ -127,8 +127,8 @@ public:
                                  const std::function<void(const std::string&, Hash128)>& downloadDoneCallback,
                                  const Action& doneCallback) const;
 
-    Signal<> ManifestLoadedCallback;
-    Signal<> DefaultResourceLoadedCallback;
+    Signal<> _manifestLoadedCallback;
+    Signal<> _defaultResourceLoadedCallback;
 
 private:
     struct DownloadBundleInfo {

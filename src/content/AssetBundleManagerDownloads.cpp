@@ -19,14 +19,14 @@ Task AssetBundleManager::PreferenceDataLoad(TextCallback errorCallback, float ti
         PreferenceDataUtility::PreferenceData() =
             CSVUtility::DeserializeDictionary<std::string, PreferenceCSVData>(text);
     };
-    return LoadTable(PreferenceDataFileName, read, std::move(errorCallback), timeOut);
+    return LoadTable(_preferenceDataFileName, read, std::move(errorCallback), timeOut);
 }
 
 Task AssetBundleManager::DownloadListDataLoad(TextCallback errorCallback, float timeOut) {
     const auto read = [this](const std::string& text) {
         _downloadBundleList = CSVUtility::DeserializeList<BundleDownloadInfoCSVData>(text);
     };
-    return LoadTable(DownloadListDataFileName, read, std::move(errorCallback), timeOut);
+    return LoadTable(_downloadListDataFileName, read, std::move(errorCallback), timeOut);
 }
 
 Task AssetBundleManager::LoadTable(std::string_view fileName, TextCallback read, TextCallback errorCallback,
@@ -62,13 +62,13 @@ Task AssetBundleManager::ManifestFileInfoDownLoad(std::string bundleName) {
     }
     _manifestDownloadDone = _assetBundleManifest.has_value();
 
-    request = HttpRequest(AddressOf(AssetBundleInfo::SizeFileName), _requestOptions);
+    request = HttpRequest(AddressOf(AssetBundleInfo::_fileSizePath), _requestOptions);
     while (!request.IsDone()) co_await NextFrame();
     _filesizeInfoDownloadDone = !request.Failed() && _bundleInfo.ReplaceBundleSizeFile(request.Body());
     if (!_filesizeInfoDownloadDone) co_return;
 
     _manifestLoaded = true;
-    ManifestLoadedCallback();
+    _manifestLoadedCallback();
 }
 
 Task AssetBundleManager::BundleDownLoad(Names names, DownloadCallback downloadCallback, TextCallback errorCallback,

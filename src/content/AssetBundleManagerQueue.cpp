@@ -56,7 +56,7 @@ Task AssetBundleManager::DefaultBundleDownLoad(float delayTime, DownloadCallback
         report(1);
         downloaded += entry._fileSize;
     }
-    DefaultResourceLoadedCallback();
+    _defaultResourceLoadedCallback();
 }
 
 void AssetBundleManager::DefaultBundleDownLoadStop() {

@@ -9,17 +9,17 @@ namespace Vorn::AssetBundleUtility {
 namespace {
 
 struct Choice {
-    BundleServerType type = BundleServerType::LIVE;
+    BundleServerType _bundleServerType = BundleServerType::LIVE;
 };
 
 }  // namespace
 
-BundleServerType CDNType() { return Runtime::Get<Choice>().type; }
+BundleServerType CDNType() { return Runtime::Get<Choice>()._bundleServerType; }
 
 std::string BundleServerURL() { return GetBundleServerURL(CDNType()); }
 
 void SetBundleServer(BundleServerType type) {
-    Runtime::Get<Choice>().type = type;
+    Runtime::Get<Choice>()._bundleServerType = type;
     AssetBundleManager::Instance().SetDevelopmentAssetBundleServer();
 }
 

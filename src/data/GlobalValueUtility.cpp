@@ -7,8 +7,8 @@ namespace {
 
 struct GlobalValues {
     bool showInstanceMessage = true;
-    bool isMissionState = false;
-    int currentStageIndex = 0;
+    bool _isMissionState = false;
+    int _currentStageIndexIndex = 0;
     Asset<StagePresetScriptableObject> currentStagePresetData;
     int currentMissionIndex = 0;
     int pushRewardIndex = -1;
@@ -21,21 +21,21 @@ GlobalValues& Values() { return Runtime::Get<GlobalValues>(); }
 bool ShowInstanceMessage() { return Values().showInstanceMessage; }
 void SetShowInstanceMessage(bool show) { Values().showInstanceMessage = show; }
 
-bool IsMissionState() { return Values().isMissionState; }
+bool IsMissionState() { return Values()._isMissionState; }
 
 void SetIsMissionState(bool isMissionState) {
     if (!isMissionState) {
         SetCurrentMissionIndex(0);
         SetCurrentStageIndex(0);
     }
-    Values().isMissionState = isMissionState;
+    Values()._isMissionState = isMissionState;
 }
 
-int CurrentStageIndex() { return Values().currentStageIndex; }
+int CurrentStageIndex() { return Values()._currentStageIndexIndex; }
 
 void SetCurrentStageIndex(int stageIndex) {
     Values().currentStagePresetData = StageUtility::GetStagePresetData(stageIndex);
-    Values().currentStageIndex = stageIndex;
+    Values()._currentStageIndexIndex = stageIndex;
 }
 
 Asset<StagePresetScriptableObject> CurrentStagePresetData() { return Values().currentStagePresetData; }

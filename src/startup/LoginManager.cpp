@@ -4,6 +4,7 @@
 #include "content/AssetBundleUtility.h"
 #include "content/preference/PreferenceDataUtility.h"
 #include "data/saves/OffLineDataManager.h"
+#include "data/tables/lookups/LanguageUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
@@ -14,6 +15,7 @@
 #include "framework/util/CommonUtility.h"
 #include "framework/util/ConstantUtility.h"
 #include "framework/util/WaitSecond.h"
+#include "platform/Config.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/AppTrackingTrnsparencyManager.h"
 #include "services/analytics/FirebaseLogEvnet.h"
@@ -46,6 +48,7 @@ Task LoginManager::StartLogin_Cor() {
 void LoginManager::StopLogin() {
     _loginProcessIng = false;
     _loginProcess.Stop();
+    _download.Stop();
 }
 
 void LoginManager::Init() {
@@ -107,8 +110,19 @@ Task LoginManager::DownloadContent() {
         co_await CheckPreferenceData();
     }
     if (_bundleProcessDone) co_return;
-    co_await content.ManifestFileInfoDownLoad(onError);
+    _downloadDeadline = Time::RealNow() + Config::Instance().Get("content.patience").AsFloat();
+    co_await UntilDeadline(content.ManifestFileInfoDownLoad(onError));
     co_await DefaultResourceDownload();
+}
+
+/// A server that sends a byte now and then never stalls, and could keep the player from her start button for ever.
+Task LoginManager::UntilDeadline(Task download) {
+    _download = CommonUtility::StartCoroutine(std::move(download));
+    while (_download && Time::RealNow() < _downloadDeadline) co_await NextFrame();
+    if (!_download) co_return;
+    _download.Stop();
+    AssetBundleManager::Instance().DefaultBundleDownLoadStop();
+    ErrorMsgProcess("Time Out");
 }
 
 Task LoginManager::CheckPreferenceData() {
@@ -130,7 +144,7 @@ Task LoginManager::DefaultResourceDownload() {
     std::vector<std::string> missing = manifest ? manifest->GetAllAssetBundles() : std::vector<std::string>();
     std::erase_if(missing, ResourceLoad::IsCached);
     if (!missing.empty() && ResourceLoad::CheckAvailableSpace(missing)) {
-        DownloadMessage(ResourceLoad::GetFileSize(missing));
+        DownloadMessageProcess();
         _validGameStart = true;
         co_await ResourceDownload(missing);
     }
@@ -145,7 +159,7 @@ Task LoginManager::ResourceDownload(std::vector<std::string> bundleNames) {
         OnProgress(current, _loginProcessMaxCount, rate, name);
     };
     FirebaseLogEvnet::FirebaseEventLog(FirebaseEvent::title_bundle_download_start);
-    co_await AssetBundleManager::Instance().BundleDownLoad(bundleNames, onProgress, onError, nullptr);
+    co_await UntilDeadline(AssetBundleManager::Instance().BundleDownLoad(bundleNames, onProgress, onError, nullptr));
     FirebaseLogEvnet::FirebaseEventLog(FirebaseEvent::title_bundle_download_done);
     co_await NextFrame();
 }
@@ -188,16 +202,15 @@ void LoginManager::LoadingMessage(const std::string& msg, bool languageKey) {
 
 void LoginManager::ErrorMsgProcess(const std::string& errorMsg) { Log::Warning("content download: {}", errorMsg); }
 
-void LoginManager::DownloadMessage(std::int64_t) { _messageBoxConfirm = true; }
-
 void LoginManager::DownloadCancelMessage(std::int64_t size) {
     MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("BUNDLE_DOWNLOAD_CANCEL"), Quit,
                                                OwnedBy(this, [this, size] { DownloadMessage(size); }));
 }
 
 Task LoginManager::ATTInit() {
-    AppTrackingTrnsparencyManager::Instance().Init();
-    while (!AppTrackingTrnsparencyManager::Instance().IsATTComplete()) co_await NextFrame();
+    const Ref<AppTrackingTrnsparencyManager> consent = &AppTrackingTrnsparencyManager::Instance();
+    consent->Init();
+    while (consent && !consent->IsATTComplete()) co_await NextFrame();
 }
 
 Task LoginManager::CheckTimeout(std::function<bool()> condition, std::function<void(bool)> onResult, float timeout) {

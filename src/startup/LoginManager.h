@@ -16,6 +16,9 @@ namespace Vorn {
 /// game goes on with what is cached or built in.
 class LoginManager final : public Tracked {
 public:
+    /// The current step from 1, the number of steps, how far the step is from 0 to 1, and a file name.
+    using ProgressCallback = Signal<int, int, float, const std::string&>;
+
     static LoginManager& Instance() { return Runtime::Get<LoginManager>(); }
 
     /// Starts from the beginning, in place of a run that is going on.
@@ -43,17 +46,16 @@ public:
     /// Takes the error of every download, and only logs it.
     static void ErrorMsgProcess(const std::string& errorMsg);
     /// The download question: the first counts as a yes, the second asks whether to quit instead.
-    void DownloadMessage(std::int64_t size);
+    void DownloadMessage(std::int64_t /*size*/) { DownloadMessageProcess(); }
     void DownloadCancelMessage(std::int64_t size);
 
-    /// A task that asks for the tracking consent and waits for the answer.
+    /// A task that asks for the tracking consent and waits for the answer, or for the end of the scene.
     static Task ATTInit();
     /// A task that waits for the condition for at most `timeout` seconds of real time.
     static Task CheckTimeout(std::function<bool()> condition, std::function<void(bool timedOut)> onResult,
                              float timeout);
 
-    /// The current step from 1, the number of steps, how far the step is from 0 to 1, and a file name.
-    Signal<int, int, float, const std::string&> OnProgress;
+    ProgressCallback OnProgress;
     Signal<> OnDownloadStart;
     Signal<> OnDownloadCompleted;
     /// No step of the sequence raises it.
@@ -65,7 +67,9 @@ public:
 private:
     Task LoginProcess(float delayTime);
     Task DownloadContent();
+    Task UntilDeadline(Task download);
     Task CheckPreferenceData();
+    void DownloadMessageProcess() { _messageBoxConfirm = true; }
     Task DefaultResourceDownload();
     Task ResourceDownload(std::vector<std::string> bundleNames);
     Task Login();
@@ -78,6 +82,8 @@ private:
 
     TaskHandle _loginProcess;
     TaskHandle _loginProgrss;
+    TaskHandle _download;
+    double _downloadDeadline = 0;  // In real time.
     bool _isLoginProcessSuccess = false;
     bool _loginProcessIng = false;
     bool _loginProcessDone = false;  // The games service has answered.

@@ -153,7 +153,7 @@ TEST_F(DownloadTest, TheQueueGoesOnWhereItFailedAndWeighsItsProgressBySize) {
     };
     StartWithManifest();
     run();
-    Manager().DefaultResourceLoadedCallback.Connect(&GameManager::Instance(), [&] { ++ends; });
+    Manager()._defaultResourceLoadedCallback.Connect(&GameManager::Instance(), [&] { ++ends; });
     for (const char* name : {"Hats", "unknown", "Hats", "dyes"}) Manager().AddDownLoadList(name, false);
     EXPECT_TRUE(log.TakeInfo("InValid : unknown"));
     Manager().BundleInfo().SetBundleFileInfo("hats", 100);

@@ -5,6 +5,7 @@
 #include "data/saves/EncryptionUtility.h"
 #include "data/tables/CSVDataManager.h"
 #include "engine/image/Png.h"
+#include "framework/extensions/TextExtensions.h"
 #include "framework/resources/ResourceLoad.h"
 #include "framework/util/TimeUtility.h"
 
@@ -28,7 +29,7 @@ void DataTest::Start() {
 std::string DataTest::Table(const std::string& header, const std::vector<std::string>& rows) {
     std::string text = header;
     char separator = '\n';
-    for (const std::string_view column : SplitAtCommas(header)) {
+    for (const std::string_view column : TextExtensions::Split(header, ',')) {
         text += std::exchange(separator, ',');
         text +=
             column == "Parts" ? "'Enum(Face,Eyes,EyesBrow,Mouth,Hair,Jacket,Pants,Shoes,Hand,Bag,Unused,Set)'" : "any";

@@ -110,6 +110,31 @@ TEST_F(SaveFileTest, EveryDamagedFileIsMovedAsideAndKept) {
     }
 }
 
+TEST_F(SaveFileTest, AStartWithTheWrongKeyCanBeUndoneWithEveryPicture) {
+    using namespace PictureFiles;
+    Start();
+    const fs::path pictures[] = {GetCharacterPath(12), GetScreenShotPath(1), GetMissionThumbnailPath(0),
+                                 CaptureScreenShotLocalBGName(3), GetProfilePath()};
+    for (const fs::path& picture : pictures) ASSERT_TRUE(Files::Write(picture, "hers"));
+    ASSERT_TRUE(SaveCharacter(1, 5) && Saves().SaveAll());
+
+    // Each key finds the saves of the one before it damaged.
+    for (const char key : {'a', 'b'}) {
+        Config::Instance().Set("saves.key", std::string(32, key));
+        Saves().LoadOffLineData();
+        for (const fs::path& picture : pictures) ASSERT_TRUE(Files::Write(picture, "newer"));
+        ASSERT_TRUE(SaveCharacter(Saves().CharacterInfo().GetNextCharacterIndex(), 6) && Saves().SaveAll());
+    }
+
+    const std::vector<fs::path> files(fs::recursive_directory_iterator(DataFolder()), {});
+    for (const fs::path& file : files) {
+        if (file.extension() == ".damaged-1") fs::rename(file, fs::path(file).replace_extension());
+    }
+    Start();
+    EXPECT_EQ(Width(Saves().CharacterInfo().CharacterList.at(0).Thumbnail.Get()), 5);
+    for (const fs::path& picture : pictures) EXPECT_EQ(Files::Read(picture), "hers") << picture;
+}
+
 TEST_F(SaveFileTest, AFileThatCouldNotBeReadIsNeverOverwritten) {
     // A link to a drive that is not there is out of reach for any user, unlike a file without permissions.
     create_directories(DataFolder() / "Data");

@@ -29,13 +29,13 @@ TEST_F(LogFileTest, AUserKeyNamesAFileInsideTheLogFolder) {
     }
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / "out).txt"));
     CommonLog::SetSN("");
-    EXPECT_FALSE(CommonLog::UserLog().IsOpen());
+    EXPECT_FALSE(CommonLog::UserLog().bCreateFile());
 }
 
 TEST_F(LogFileTest, AFileThatCannotBeOpenedLeavesTheLogClosed) {
     LogSystem file("First.txt");
     EXPECT_FALSE(file.CreateFile("Second.txt", folder.Write("not a folder", "")));
-    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.bCreateFile());
     EXPECT_TRUE(log.TakeWarning("[Error] CreateFile Fail / Message : "));
 }
 

@@ -41,10 +41,10 @@ TEST(UString, SpellsAndCountsEveryKindOfValue) {
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(UString(60).Append(value).ToString(), text);
-        EXPECT_EQ(UString::Count(value), text.size());
+        EXPECT_EQ(UString::_cnt(value), text.size());
     }
-    EXPECT_EQ(UString::Count(DBL_MAX), 311);
-    EXPECT_LT(UString::Count(DBL_TRUE_MIN), 1100);
+    EXPECT_EQ(UString::_cnt(DBL_MAX), 311);
+    EXPECT_LT(UString::_cnt(DBL_TRUE_MIN), 1100);
     EXPECT_EQ(UString("한😀", 3).UnsafeText(), u"한😀");
     EXPECT_EQ(UString("a\xFF", 2).ToString(), "a\uFFFD");
 }

@@ -81,7 +81,7 @@ std::string ContentPack::Zip(const FileSet& entries) {
 }
 
 ContentPack::FileSet ContentPack::Files() const {
-    FileSet files{{std::string(AssetBundleManager::PreferenceDataFileName), preferences}};
+    FileSet files{{std::string(AssetBundleManager::_preferenceDataFileName), preferences}};
     BundleManifest manifest;
     BundleFileInfo sizes;
     for (const Bundle& bundle : bundles) {
@@ -94,7 +94,7 @@ ContentPack::FileSet ContentPack::Files() const {
         sizes._bundleFileinfoList.push_back({ToLower(bundle.name), std::ssize(zip)});
     }
     files[platform] = Zip({{std::string(BundleManifest::AssetName), AsJson(manifest)}});
-    files[std::string(AssetBundleInfo::SizeFileName)] = AsJson(sizes);
+    files[std::string(AssetBundleInfo::_fileSizePath)] = AsJson(sizes);
     return files;
 }
 

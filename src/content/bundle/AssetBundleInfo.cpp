@@ -39,7 +39,7 @@ Entry& EntryOf(std::vector<Entry>& entries, std::string Entry::*key, const std::
 }  // namespace
 
 AssetBundleInfo::AssetBundleInfo(const std::filesystem::path& dataFolder)
-    : _fullPath(dataFolder / HashFileName), _sizePath(dataFolder / SizeFileName) {
+    : _fullPath(dataFolder / _filePath), _sizePath(dataFolder / _fileSizePath) {
     InitializeBundleInfo();
 }
 

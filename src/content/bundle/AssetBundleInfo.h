@@ -14,8 +14,8 @@ namespace Vorn {
 /// The cache's two records, which are plain JSON files in the data folder.
 class AssetBundleInfo {
 public:
-    static constexpr std::string_view HashFileName = "bundleInfo.data";
-    static constexpr std::string_view SizeFileName = "bundlefileInfo.data";
+    static constexpr std::string_view _filePath = "bundleInfo.data";
+    static constexpr std::string_view _fileSizePath = "bundlefileInfo.data";
 
     /// Reads both.
     explicit AssetBundleInfo(const std::filesystem::path& dataFolder);

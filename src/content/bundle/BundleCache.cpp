@@ -19,9 +19,9 @@ bool StaysInside(std::string_view name) {
 
 }  // namespace
 
-BundleCache::BundleCache(const std::filesystem::path& dataFolder) : _folder(dataFolder / "Bundle") {
+BundleCache::BundleCache(const std::filesystem::path& dataFolder) : _forder(dataFolder / "Bundle") {
     std::error_code ignored;  // The first Store reports it.
-    create_directories(_folder, ignored);
+    create_directories(_forder, ignored);
 }
 
 void BundleCache::CheckName(std::string_view name) {
@@ -49,7 +49,7 @@ void BundleCache::Delete(std::string_view name) const {
 }
 
 std::filesystem::path BundleCache::FileOf(std::string_view name) const {
-    return _folder / TextExtensions::ToLower(name);
+    return _forder / TextExtensions::ToLower(name);
 }
 
 }  // namespace Vorn

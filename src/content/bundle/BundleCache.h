@@ -29,7 +29,7 @@ public:
 private:
     std::filesystem::path FileOf(std::string_view name) const;
 
-    std::filesystem::path _folder;
+    std::filesystem::path _forder;
 };
 
 }  // namespace Vorn

@@ -18,12 +18,10 @@ std::string InLanguage(const std::string& key) {
 /// Without the zeros at the end, so that 1.2 equals 1.2.0. Nothing for a version that is not dotted numbers.
 std::optional<std::vector<std::uint64_t>> NumbersOf(std::string_view version) {
     std::vector<std::uint64_t> numbers;
-    for (std::size_t start = 0; start <= version.size();) {
-        const std::size_t end = std::min(version.find('.', start), version.size());
-        const auto number = ParsingExtensions::TryParse<std::uint64_t>(version.substr(start, end - start));
+    for (const std::string_view text : TextExtensions::Split(version, '.')) {
+        const auto number = ParsingExtensions::TryParse<std::uint64_t>(text);
         if (!number) return std::nullopt;
         numbers.push_back(*number);
-        start = end + 1;
     }
     while (!numbers.empty() && numbers.back() == 0) numbers.pop_back();
     return numbers;

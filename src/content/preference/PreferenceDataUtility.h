@@ -4,8 +4,8 @@
 
 #include "content/preference/ParseUtility.h"
 #include "data/csv/CSVDictionary.h"
-#include "data/tables/lookups/LanguageUtility.h"
 #include "data/tables/rows/KeyValueInfoCSVData.h"
+#include "framework/extensions/TextExtensions.h"
 
 /// The switches that the content server can change without a new version of the game.
 namespace Vorn::PreferenceDataUtility {
@@ -20,7 +20,7 @@ T GetValue(const std::string& key) {
     const PreferenceCSVData* row = PreferenceData().Find(key);
     if (!row) return T{};
     if constexpr (std::same_as<T, std::string>) {
-        return LanguageUtility::WithLineBreaks(row->Value);
+        return TextExtensions::WithLineBreaks(row->Value);
     } else {
         return ParseUtility::GetValue<T>(row->Value);
     }

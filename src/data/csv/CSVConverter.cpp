@@ -1,6 +1,5 @@
 #include "data/csv/CSVConverter.h"
 
-#include <cmath>
 #include <cstdint>
 #include <typeindex>
 #include <unordered_map>
@@ -18,8 +17,7 @@ std::optional<T> TryParse(std::string_view text) {
     if constexpr (std::same_as<T, std::string>) {
         return std::string(text);
     } else {
-        const std::optional<T> number = ParsingExtensions::TryParse<T>(text);
-        return number && std::isfinite(*number) ? number : std::nullopt;
+        return ParsingExtensions::TryParse<T>(text);
     }
 }
 
@@ -31,7 +29,7 @@ void Parse(std::string_view cell, T& field) {
 template <class T>
 void Parse(std::string_view cell, std::vector<T>& field) {
     if (cell.empty()) return;
-    for (const std::string_view text : SplitAtCommas(cell)) {
+    for (const std::string_view text : TextExtensions::Split(cell, ',')) {
         std::optional<T> entry = TryParse<T>(text);
         if (!entry) throw DataParserException("'" + std::string(cell) + "' is not a list of numbers");
         field.push_back(std::move(*entry));
@@ -64,14 +62,6 @@ CSVConverter GetParser(const FieldKind& kind) {
     if (kind.names) return ParseEnumeration;
     const auto found = converters.find(kind.type);
     return found == converters.end() ? nullptr : found->second;
-}
-
-std::vector<std::string_view> SplitAtCommas(std::string_view text) {
-    std::vector<std::string_view> entries;
-    for (std::size_t start = 0; start <= text.size(); start += entries.back().size() + 1) {
-        entries.push_back(text.substr(start, text.find(',', start) - start));
-    }
-    return entries;
 }
 
 }  // namespace Vorn

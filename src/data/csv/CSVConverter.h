@@ -13,7 +13,4 @@ using CSVConverter = void (*)(std::string_view cell, const FieldInfo& field, voi
 /// Null for a type that no cell can hold.
 CSVConverter GetParser(const FieldKind& kind);
 
-/// The texts between commas, empty ones included.
-std::vector<std::string_view> SplitAtCommas(std::string_view text);
-
 }  // namespace Vorn

@@ -18,6 +18,11 @@ void LoadFile(const std::string& path, const TextUser& load) {
     load(*text);
 }
 
+Task LoadPathAsync(std::string path, TextUser load) {
+    co_await NextFrame();
+    LoadFile(path, load);
+}
+
 void LoadResource(const CSVSource& source, TextUser load) {
     const auto loadAsset = [load = std::move(load)](const Asset<TextAsset>& asset) {
         if (asset) load(asset->text);
@@ -40,7 +45,7 @@ void LoadPath(const CSVSource& source, TextUser load) {
         throw DataParserException("File Not Found : " + source.path);
     }
     if (source.async) {
-        CommonUtility::Invoke([path = source.path, load = std::move(load)] { LoadFile(path, load); });
+        CommonUtility::StartCoroutine(LoadPathAsync(source.path, std::move(load)));
     } else {
         LoadFile(source.path, load);
     }

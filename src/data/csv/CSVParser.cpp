@@ -16,7 +16,7 @@ std::size_t LastCharacter(std::string_view line) {
 
 }  // namespace
 
-void Load(std::string_view text, const Callback& callback) {
+void Load(std::string_view text, const CSVParserCallback& callback) {
     int lineNumber = 1;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());

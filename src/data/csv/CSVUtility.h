@@ -7,7 +7,7 @@
 #include "data/csv/CSVColumn.h"
 #include "data/csv/CSVDictionary.h"
 #include "data/csv/CSVHostLoader.h"
-#include "data/csv/CSVMapper.h"
+#include "data/csv/CSVHostMapper.h"
 #include "data/csv/DataParserException.h"
 #include "engine/core/Signal.h"
 
@@ -15,12 +15,12 @@
 namespace Vorn::CSVUtility {
 
 template <class Row>
-void AddRow(std::vector<Row>& list, Row row, const CSVMapper&) {
+void AddRow(std::vector<Row>& list, Row row, const CSVHostMapper&) {
     list.push_back(std::move(row));
 }
 
 template <class Key, class Row>
-void AddRow(CSVDictionary<Key, Row>& dictionary, Row row, const CSVMapper& mapper) {
+void AddRow(CSVDictionary<Key, Row>& dictionary, Row row, const CSVHostMapper& mapper) {
     Key key = *mapper.PrimaryKey().As<Key>(&row);
     if (!dictionary.Add(std::move(key), std::move(row))) throw DataParserException("Two rows have the same key");
 }
@@ -29,7 +29,7 @@ void AddRow(CSVDictionary<Key, Row>& dictionary, Row row, const CSVMapper& mappe
 template <class Container>
 void Fill(Container& container, std::string_view text) {
     using Row = typename Container::value_type;
-    CSVMapper mapper(TypeOf<Row>());
+    CSVHostMapper mapper(TypeOf<Row>());
     CSVParser::Load(text, [&](CSVParser::Cells cells) {
         Row row;
         if (mapper.Read(cells, &row)) AddRow(container, std::move(row), mapper);

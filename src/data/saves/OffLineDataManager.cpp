@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "data/saves/OffLineDataUtility.h"
+#include "data/saves/pictures/PictureFiles.h"
 #include "platform/Folders.h"
 
 namespace Vorn {
@@ -10,8 +11,8 @@ namespace {
 
 /// False when the record starts fresh.
 template <class Record>
-bool Load(Record& record) {
-    std::optional<Record> loaded = OffLineDataUtility::LoadData<Record>(Record::DataPath);
+bool Load(Record& record, const std::filesystem::path& anyPicture = {}) {
+    std::optional<Record> loaded = OffLineDataUtility::LoadData<Record>(Record::DataPath, anyPicture);
     record = loaded ? std::move(*loaded) : Record();
     if constexpr (requires { record.OnLoaded(); }) record.OnLoaded();
     return loaded.has_value();
@@ -62,7 +63,7 @@ void OffLineDataManager::LoadOffLineData() {
 }
 
 void OffLineDataManager::LoadUserInfoData() {
-    if (!Load(UserInfo())) UserInfo().SetIsFirst(true);
+    if (!Load(UserInfo(), PictureFiles::GetProfilePath())) UserInfo().SetIsFirst(true);
 }
 
 void OffLineDataManager::LoadPurchaseInfoData() {
@@ -70,10 +71,10 @@ void OffLineDataManager::LoadPurchaseInfoData() {
     SavePurchaseInfoData();
 }
 
-void OffLineDataManager::LoadCharacterInfoData() { Load(CharacterInfo()); }
-void OffLineDataManager::LoadDecorationInfoData() { Load(DecorationInfo()); }
-void OffLineDataManager::LoadMissionInfoData() { Load(MissionInfo()); }
-void OffLineDataManager::LoadCustomBGInfoData() { Load(CustomBGInfo()); }
+void OffLineDataManager::LoadCharacterInfoData() { Load(CharacterInfo(), PictureFiles::GetCharacterPath(0)); }
+void OffLineDataManager::LoadDecorationInfoData() { Load(DecorationInfo(), PictureFiles::GetScreenShotPath(0)); }
+void OffLineDataManager::LoadMissionInfoData() { Load(MissionInfo(), PictureFiles::GetMissionThumbnailPath(0)); }
+void OffLineDataManager::LoadCustomBGInfoData() { Load(CustomBGInfo(), PictureFiles::CaptureScreenShotLocalBGName(0)); }
 
 bool OffLineDataManager::SaveAll() {
     bool saved = true;

@@ -20,8 +20,9 @@ namespace Vorn {
 ///
 ///     PictureBackup backup(path);
 ///     if (!PictureFiles::SaveScreenShotLocal(picture, path)) return false;
-///     if (!saves.TryChange<LocalMissionData>([&](auto& missions) { missions.AddClearMissionData(...); })) return
-///     false; backup.Commit();
+///     const auto post = [&](auto& missions) { missions.AddClearMissionData(...); };
+///     if (!saves.TryChange<LocalMissionData>(post)) return false;
+///     backup.Commit();
 class OffLineDataManager {
 public:
     static OffLineDataManager& Instance() { return Runtime::Get<OffLineDataManager>(); }

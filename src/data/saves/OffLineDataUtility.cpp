@@ -1,9 +1,11 @@
 #include "data/saves/OffLineDataUtility.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "data/saves/EncryptionUtility.h"
+#include "data/saves/pictures/PictureFiles.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -34,20 +36,35 @@ void Guard(const fs::path& file, std::string_view problem) {
     Log::Warning("{}; it is left alone, and its record starts fresh and cannot be saved", problem);
 }
 
-void MoveAside(const fs::path& file, std::string_view problem) {
-    fs::path aside;
-    std::error_code error;
-    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
+fs::path Aside(const fs::path& file, int number) { return fmt::format("{}.damaged-{}", file.string(), number); }
+
+/// The first number that none of the files has been set aside under.
+int UnusedNumber(const fs::path& record, const std::vector<fs::path>& pictures) {
+    for (int number = 1;; ++number) {
+        const auto isTaken = [number](const fs::path& file) {
+            std::error_code ignored;
+            return exists(fs::symlink_status(Aside(file, number), ignored));
+        };
+        if (!isTaken(record) && std::ranges::none_of(pictures, isTaken)) return number;
     }
-    fs::rename(file, aside, error);
+}
+
+/// The fresh record gives its entries the same numbers again, so their pictures would replace those of the old ones.
+/// These are kept first: for as long as the record has its name, the next start still finds it damaged.
+void MoveAside(const fs::path& file, const std::vector<fs::path>& pictures, std::string_view problem) {
+    const int number = UnusedNumber(file, pictures);
+    for (const fs::path& picture : pictures) {
+        if (!PictureFiles::KeepAs(picture, Aside(picture, number))) return Guard(file, problem);
+    }
+    std::error_code error;
+    fs::rename(file, Aside(file, number), error);
     if (error) return Guard(file, problem);
-    Log::Warning("{}; it is kept as {}, and its record starts fresh", problem, aside.filename().string());
+    Log::Warning("{}; it is kept as {}, and its record starts fresh", problem, Aside(file, number).filename().string());
 }
 
 }  // namespace
 
-bool LoadValue(std::string_view dataPath, const std::function<void(const Value&)>& read) {
+bool LoadValue(std::string_view dataPath, const fs::path& anyPicture, const std::function<void(const Value&)>& read) {
     const fs::path file = FileOf(dataPath);
     Guarded().erase(file);
     const auto bytes = Files::Read(file);
@@ -63,7 +80,7 @@ bool LoadValue(std::string_view dataPath, const std::function<void(const Value&)
         read(value);
         return true;
     } catch (const DataError& error) {
-        MoveAside(file, error.what());
+        MoveAside(file, PictureFiles::AllLike(anyPicture), error.what());
         return false;
     }
 }

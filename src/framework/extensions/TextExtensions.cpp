@@ -16,6 +16,14 @@ std::string_view Trim(std::string_view text) {
     return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> entries;
+    for (std::size_t start = 0; start <= text.size(); start += entries.back().size() + 1) {
+        entries.push_back(text.substr(start, text.find(separator, start) - start));
+    }
+    return entries;
+}
+
 std::string WithLineBreaks(std::string text) {
     for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
     return text;

@@ -34,7 +34,7 @@ bool LogSystem::CreateFile(const std::string& fileName, const std::filesystem::p
 void LogSystem::End() { _output.reset(); }
 
 void LogSystem::Log(std::string_view format, std::span<const TextArgument> arguments) {
-    if (!IsOpen() && !CreateFile("Log.txt")) return;
+    if (!bCreateFile() && !CreateFile("Log.txt")) return;
     const DateTime now = TimeUtility::GetCurrentTime();
     const std::int64_t millisecond = now.Ticks() % TimeSpan::TicksPerSecond * 1000 / TimeSpan::TicksPerSecond;
 

@@ -24,7 +24,7 @@ public:
     bool CreateFile(const std::string& fileName, const std::filesystem::path& folder = {});
     void Begin(const std::string& fileName, const std::filesystem::path& folder = {}) { CreateFile(fileName, folder); }
     void End();
-    bool IsOpen() const { return _output != nullptr; }
+    bool bCreateFile() const { return _output != nullptr; }
 
     /// Writes a line, to "Log.txt" when no file is open. One of more than 64000 characters throws std::out_of_range.
     void Log(const TextArgument& message) { Log("{}", {&message, 1}); }

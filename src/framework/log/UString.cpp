@@ -65,7 +65,7 @@ UString& UString::AppendFormat(std::string_view format, std::span<const TextArgu
     return Write([&](auto spelling) { spelling.Format(format, arguments); });
 }
 
-int UString::Count(const TextArgument& value) {
+int UString::_cnt(const TextArgument& value) {
     return static_cast<int>(Measure([&](auto spelling) { spelling.Argument(value); }));
 }
 

@@ -39,7 +39,7 @@ public:
     UString& AppendLine() { return Append(newLine); }
     UString& operator+=(const TextArgument& value) { return Append(value); }
     /// How many characters Append writes for the value.
-    static int Count(const TextArgument& value);
+    static int _cnt(const TextArgument& value);
 
     /// "{1}" stands for the second argument and "{}" for the first. Whatever names no argument is copied.
     UString& AppendFormat(std::string_view format, std::span<const TextArgument> arguments = {});

@@ -30,6 +30,10 @@ void ReadFromBundleAsync(const std::string& bundleName, std::string assetName, F
 
 }  // namespace Detail
 
+/// It has no state to set up or to free.
+inline void Initialize() {}
+inline void Destroy() {}
+
 /// A built-in resource; null when there is none. Throws DataError for a broken one.
 template <class T>
 Asset<T> Load(std::string_view path) {

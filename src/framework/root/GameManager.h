@@ -36,10 +36,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override { InitializeStart(); }
     void OnFixedUpdate() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
     void InitializeAwake();
+    void InitializeStart() {}
 
     RefList<BaseManager> _managers;
     RefList<IPauseResumeBase> _pauseListeners;

@@ -5,7 +5,6 @@
 #include "framework/packets/PacketManager.h"
 #include "framework/root/GameLink.h"
 #include "framework/root/GameManager.h"
-#include "framework/scenes/FadeInOut.h"
 #include "framework/scenes/SceneControllManager.h"
 #include "framework/scenes/SceneLoader.h"
 #include "framework/ui/message/MessageBoxUtility.h"
@@ -102,9 +101,7 @@ int SceneBase::GetMaxSortingOrder(int sortingLayerID) const {
 }
 
 void SceneBase::CheckEscape() {
-    const FadeInOut* fader = FadeInOut::Instance();
-    const SceneLoader* loader = SceneLoader::Instance();
-    if (LoadingBlockUtility::IsLoading() || (fader && fader->IsFade()) || (loader && loader->IsSceneLoad())) return;
+    if (LoadingBlockUtility::IsLoading() || SceneLoader::IsSwitching()) return;
 
     const auto popUps = _popUpList.Living();
     if (popUps.empty()) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics/Image.h"
 #include "framework/root/GameManager.h"
+#include "framework/scenes/FadeInOut.h"
 #include "framework/scenes/SceneControllManager.h"
 
 namespace Vorn {
@@ -18,6 +19,11 @@ void SceneLoader::Describe(Type<SceneLoader>& type) {
 
 void SceneLoader::OnInstanceCreated() {
     if (_rayCastImage) _rayCastImage->SetEnabled(false);
+}
+
+bool SceneLoader::IsSwitching() {
+    const FadeInOut* fader = FadeInOut::Instance();
+    return (fader && fader->IsFade()) || (Instance() && Instance()->IsSceneLoad());
 }
 
 void SceneLoader::SceneLoad() {

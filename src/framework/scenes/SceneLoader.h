@@ -16,6 +16,8 @@ public:
     void SceneLoad();
     /// A switch was started. It stays true for the rest of the scene.
     bool IsSceneLoad() const { return _isSceneLoad; }
+    /// The current scene is fading in or out, or has started its switch.
+    static bool IsSwitching();
 
     SceneType LoadsceneType = SceneType::None;
     bool UseAsync = false;

@@ -46,6 +46,7 @@ public:
     using Handle = Ref<ObjectPoolWrapper<T>>;
     using CreateFunc = std::function<T()>;
     using ActionFunc = std::function<void(const T&)>;
+    using ActionFuncWrapper = std::function<void(Handle)>;
 
     ObjectPool() = default;
     explicit ObjectPool(CreateFunc onCreate, int initializeCreateCount = 10)
@@ -105,7 +106,7 @@ public:
     const std::vector<Handle>& Objects() const { return _objects; }
 
     ActionFunc OnTake;
-    std::function<void(Handle)> OnTakeWrapper;
+    ActionFuncWrapper OnTakeWrapper;
     ActionFunc OnRelease;
     ActionFunc OnObjectDestroy;
     std::function<void()> OnPoolDestroy;

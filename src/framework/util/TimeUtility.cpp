@@ -7,13 +7,13 @@ namespace Vorn::TimeUtility {
 namespace {
 
 struct Start {
-    DateTime time = GetCurrentTime();
+    DateTime _startDateTime = GetCurrentTime();
 };
 
 }  // namespace
 
 void InitTime() { Runtime::Get<Start>() = {}; }
-DateTime GetStartTime() { return Runtime::Get<Start>().time; }
+DateTime GetStartTime() { return Runtime::Get<Start>()._startDateTime; }
 DateTime GetCurrentTime() { return Device::Instance().Now(); }
 
 }  // namespace Vorn::TimeUtility

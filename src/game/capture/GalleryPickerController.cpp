@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "data/tables/lookups/LanguageUtility.h"
+#include "engine/core/Log.h"
 #include "engine/image/ReadPicture.h"
 #include "framework/extensions/TextureExtension.h"
 #include "platform/services/Gallery.h"
@@ -39,7 +41,8 @@ void GalleryPickerController::OnImageSelect(const std::filesystem::path& imgPath
     try {
         picture = ReadPicture(imgPath);
     } catch (const DataError& error) {
-        return OnError(error.what());
+        Log::Warning("{}", error.what());
+        return OnError(LanguageUtility::GetDescription("PICKER_UNREADABLE"));
     }
     const Int2 picked = picture.Size();
     picture = _isResize ? TextureExtension::ResizeTexture(picture, static_cast<int>(_resizeWidth),

@@ -1,5 +1,6 @@
 #include "game/desktop/WindowScreens.h"
 
+#include "data/tables/lookups/LanguageUtility.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Prefab.h"
 #include "game/desktop/AchievementsScreen.h"
@@ -26,6 +27,8 @@ T& WindowScreens::Open(const char* name) {
     _open = &screen;
     return screen;
 }
+
+std::string WindowScreens::TextOf(std::string_view key) const { return LanguageUtility::GetDescription(key); }
 
 void WindowScreens::ShowPromotion(std::function<void(bool)> closed) {
     Open<PromotionScreen>("Promotion").Show(std::move(closed));

@@ -13,6 +13,7 @@ public:
     /// The components of those templates.
     static void RegisterTypes();
 
+    std::string TextOf(std::string_view key) const override;
     void ShowPromotion(std::function<void(bool)> closed) override;
     void ShowAchievements(const std::map<std::string, double>& progress, std::int64_t bestScore) override;
     void ShowLeaderboard(std::int64_t bestScore) override;

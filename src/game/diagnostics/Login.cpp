@@ -12,7 +12,7 @@ namespace {
 
 struct SignInResult {
     bool completeLogin = false;
-    Login::UserData userData;
+    Login::UserData _userData;
 };
 
 bool IsStoredTrue(std::string_view key) {
@@ -27,7 +27,7 @@ void Login::Describe(Type<Login>& type) {
 
 bool Login::CompleteLogin() { return Runtime::Get<SignInResult>().completeLogin; }
 
-const Login::UserData& Login::Userdata() { return Runtime::Get<SignInResult>().userData; }
+const Login::UserData& Login::Userdata() { return Runtime::Get<SignInResult>()._userData; }
 
 bool Login::AuthState() { return LoginUtility::IsLogin(); }
 

@@ -103,7 +103,8 @@ bool MissionCompletePop::SavePost() const {
 
 void MissionCompletePop::OnClcickShareBtn() {
     const auto file = PictureFiles::GetMissionThumbnailPath(_currentMissionIndex);
-    if (!PictureFiles::SaveScreenShotLocal(_picture, file))
+    // A record that cannot be saved may be one that could not be read, and one of its posts may have this number.
+    if (!OffLineDataManager::Instance().SaveMissionInfoData() || !PictureFiles::SaveScreenShotLocal(_picture, file))
         return MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_FAILED"));
 
     PictureSharing::SaveAndShare(_picture, file);

@@ -123,12 +123,12 @@ void ADManager::ShowRewardedAd() {
 
 void ADManager::OnAdEvent(const RewardedAd& sender, AdEvent event, const std::string& message) {
     switch (event) {
-        case AdEvent::Loaded: return ChangeRewardedAdState(sender, STATE_LOADEED, {});
-        case AdEvent::FailedToLoad: return ChangeRewardedAdState(sender, STATE_LOAD_ERROR, message);
-        case AdEvent::Opening: return ChangeRewardedAdState(sender, STATE_SHOW, {});
-        case AdEvent::FailedToShow: return ChangeRewardedAdState(sender, STATE_SHOW_ERROR, message);
-        case AdEvent::Closed: return ChangeRewardedAdState(sender, STATE_CLOSEED, {});
-        case AdEvent::EarnedReward: _rewardSuccess = true;
+        case AdEvent::Loaded: return RewardedOnAdLoaded(sender);
+        case AdEvent::FailedToLoad: return RewardedOnAdFailedToLoad(sender, message);
+        case AdEvent::Opening: return RewardedOnAdOpening(sender);
+        case AdEvent::FailedToShow: return RewardedOnAdFailedToShow(sender, message);
+        case AdEvent::Closed: return RewardedOnAdClosed(sender);
+        case AdEvent::EarnedReward: return RewardedOnUserEarnedReward();
     }
 }
 

@@ -70,6 +70,16 @@ private:
     void OnServiceReady();
     bool IsInRing(int index) const { return index >= 0 && index < std::ssize(_rewrdedAdInfo); }
     void OnAdEvent(const RewardedAd& sender, AdEvent event, const std::string& message);
+    void RewardedOnAdLoaded(const RewardedAd& ad) { ChangeRewardedAdState(ad, AdState::STATE_LOADEED, {}); }
+    void RewardedOnAdOpening(const RewardedAd& ad) { ChangeRewardedAdState(ad, AdState::STATE_SHOW, {}); }
+    void RewardedOnAdClosed(const RewardedAd& ad) { ChangeRewardedAdState(ad, AdState::STATE_CLOSEED, {}); }
+    void RewardedOnAdFailedToLoad(const RewardedAd& ad, const std::string& message) {
+        ChangeRewardedAdState(ad, AdState::STATE_LOAD_ERROR, message);
+    }
+    void RewardedOnAdFailedToShow(const RewardedAd& ad, const std::string& message) {
+        ChangeRewardedAdState(ad, AdState::STATE_SHOW_ERROR, message);
+    }
+    void RewardedOnUserEarnedReward() { _rewardSuccess = true; }
     void ChangeRewardedAdState(const RewardedAd& sender, AdState state, const std::string& message);
     Task CheckAdState(AdFormat format);
     void AdStateChangeEvent(AdFormat format, AdState state);

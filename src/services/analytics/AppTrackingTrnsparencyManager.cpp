@@ -1,6 +1,7 @@
 #include "services/analytics/AppTrackingTrnsparencyManager.h"
 
 #include "framework/behaviour/InstanceSlot.h"
+#include "platform/services/TrackingConsent.h"
 
 namespace Vorn {
 
@@ -8,6 +9,10 @@ using Slot = InstanceSlot<AppTrackingTrnsparencyManager>;
 
 AppTrackingTrnsparencyManager& AppTrackingTrnsparencyManager::Instance() {
     return Slot::GetOrCreate("AppTrackingTrnsparencyManager");
+}
+
+void AppTrackingTrnsparencyManager::Init() {
+    TrackingConsent::Instance().Request(OwnedBy(this, [this](bool /*allowed*/) { _isATTComplete = true; }));
 }
 
 void AppTrackingTrnsparencyManager::OnCreate() {

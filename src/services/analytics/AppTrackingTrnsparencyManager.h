@@ -4,14 +4,15 @@
 
 namespace Vorn {
 
-/// Stands for the question whether the player may be tracked across apps. The game never asks it, so it is never
-/// complete. It ends with its scene; a second one destroys its own object.
+/// Puts the device's question whether the player may be tracked across apps. The game tracks nobody, so no step of its
+/// start-up asks. It ends with its scene; a second one destroys its own object.
 class AppTrackingTrnsparencyManager final : public CommonBehaviour {
 public:
     /// Made on an object of its own name when there is none.
     static AppTrackingTrnsparencyManager& Instance();
 
-    void Init() {}
+    /// IsATTComplete turns true once the device has answered, whatever the answer is.
+    void Init();
     bool IsATTComplete() const { return _isATTComplete; }
 
 private:

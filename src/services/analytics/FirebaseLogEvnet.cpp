@@ -6,14 +6,14 @@ namespace Vorn::FirebaseLogEvnet {
 namespace {
 
 struct EventGate {
-    bool isUseFirebase = false;
+    bool _isUseFirebase = false;
 };
 
 }  // namespace
 
-bool IsUserFirebase() { return Runtime::Get<EventGate>().isUseFirebase; }
+bool IsUserFirebase() { return Runtime::Get<EventGate>()._isUseFirebase; }
 
-void SetIsUserFirebase(bool available) { Runtime::Get<EventGate>().isUseFirebase = available; }
+void SetIsUserFirebase(bool available) { Runtime::Get<EventGate>()._isUseFirebase = available; }
 
 void FirebaseEventLog(FirebaseEvent event) { FirebaseLogEvent(EnumName(event)); }
 

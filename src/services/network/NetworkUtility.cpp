@@ -14,7 +14,7 @@ namespace Vorn::NetworkUtility {
 namespace {
 
 struct Choice {
-    Vorn::GameServerType type = Vorn::GameServerType::LIVE;
+    Vorn::GameServerType _gameServerType = Vorn::GameServerType::LIVE;
 };
 
 std::string Host(const std::string& key) { return Config::Instance().Text("servers." + key); }
@@ -27,9 +27,9 @@ HttpOptions OptionsWith(const std::optional<Pairs>& header) {
 
 }  // namespace
 
-Vorn::GameServerType GameServerType() { return Runtime::Get<Choice>().type; }
+Vorn::GameServerType GameServerType() { return Runtime::Get<Choice>()._gameServerType; }
 
-void SetServerType(Vorn::GameServerType type) { Runtime::Get<Choice>().type = type; }
+void SetServerType(Vorn::GameServerType type) { Runtime::Get<Choice>()._gameServerType = type; }
 
 std::optional<ServerURLInfo> GetServerURL(Vorn::GameServerType type) {
     using enum Vorn::GameServerType;
@@ -66,7 +66,7 @@ Task PostResponse(std::uint16_t, std::uint16_t, std::string url, bool asyncWait,
                                      [running = std::weak_ptr(request)] { return running.expired(); });
     }
     const double start = Time::RealNow();
-    while (!request->IsDone() && Time::RealNow() - start <= PacketTimeOutValue) co_await NextFrame();
+    while (!request->IsDone() && Time::RealNow() - start <= _packetTimeOutValue) co_await NextFrame();
 
     const std::string error = request->IsDone() ? request->Error() : "Time Out";
     if (!error.empty() && exceptionCallback) exceptionCallback(url + " " + error);

@@ -39,7 +39,7 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 using TextCallback = std::function<void(const std::string&)>;
 
 /// Seconds of real time.
-constexpr float PacketTimeOutValue = 30;
+constexpr float _packetTimeOutValue = 30;
 
 /// LIVE until it is set.
 Vorn::GameServerType GameServerType();

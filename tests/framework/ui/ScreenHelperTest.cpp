@@ -7,6 +7,7 @@
 #include "framework/scenes/SceneBase.h"
 #include "framework/ui/screen/CameraManager.h"
 #include "framework/ui/screen/CanvaseDataUtility.h"
+#include "framework/ui/screen/iOSSafeArea.h"
 #include "framework/ui/touch/DragCheck.h"
 
 namespace Vorn {
@@ -86,6 +87,18 @@ components: {Image: {}, RayCastFilter: {}, BoxCollider2D: {offset: [100, 0], siz
     Screen::Instance().dotsPerInch = 420;
     Build("{components: {DragThreshold: {}}}");
     EXPECT_EQ(events.DragThreshold(), 82);
+}
+
+TEST_F(ScreenHelperTest, RectanglesKeepClearOfTheNotch) {
+    Screen::Instance().unsafe.top = 128;
+    SceneObject& safe = Show("{rect: {anchor: stretch}, components: {iOSSafeArea: {_rectTransform: [.]}}}");
+    SceneObject& fixed = Show("{rect: {anchor: stretch}, components: {NotchOffsetPos: {_rectTransform: .}}}");
+    EXPECT_EQ(safe.Rectangle()->Size(), Vec2(720, 1280)) << "it waits to be asked";
+    safe.RequireComponent<iOSSafeArea>().SetSafeArea();
+    EXPECT_NEAR(safe.Rectangle()->Size().y, 1152, 0.01);
+    EXPECT_LT(safe.LocalPosition().y, 0);
+    EXPECT_NEAR(fixed.Rectangle()->Size().y, 1217, 0.01);
+    EXPECT_LT(fixed.LocalPosition().y, 0);
 }
 
 TEST_F(ScreenHelperTest, EverySharedControlCanBeReachedAndIsLargeEnoughForAFinger) {

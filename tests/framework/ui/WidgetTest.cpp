@@ -117,6 +117,18 @@ children:
     }
 }
 
+TEST_F(WidgetTest, ADefaultToggleComesOnAndIsNotToldOfAChangeThatItsCallbackMakes) {
+    auto& toggle =
+        Show("{components: {Image: {}, CommonToggle: {isOnDefault: true}}}").RequireComponent<CommonToggle>();
+    EXPECT_TRUE(toggle.IsOn());
+    Listen(toggle.onSelected, "on");
+    Listen(toggle.onUnselected, "off");
+    toggle.onUnselected.Add(std::make_shared<const Action>([&toggle] { toggle.SetOn(true); }));
+    for (int taps = 0; taps < 2; ++taps) Finger::Tap(toggle.Object());
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_EQ(heard, (Texts{"off", "off"}));
+}
+
 TEST_F(WidgetTest, ALabelShowsItsTextAsSoonAsThereIsOneAndFollowsTheFont) {
     game.texts["SAVE"] = "Save";
     const CommonText& prompt = ShowLabel("_language: SAVE");

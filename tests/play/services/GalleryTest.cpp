@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "data/OptionDataManager.h"
 #include "engine/core/Files.h"
 #include "engine/image/Png.h"
 #include "game/capture/GalleryPickerController.h"
@@ -78,14 +79,15 @@ TEST_F(GalleryTest, APictureArrivesAsAskedAndNeverTooLargeToDraw) {
     EXPECT_THAT(Heard(), IsEmpty());
 }
 
-TEST_F(GalleryTest, ABadFileGivesOneError) {
+TEST_F(GalleryTest, ABadFileGivesOneErrorInThePlayersLanguage) {
+    OptionDataManager::Instance().SetLanguageType(LanguageType::Korean);
     const std::string whole = Tricolour({60, 0});
     const std::filesystem::path files[] = {folder.Write("empty.png", ""), folder.Write("words.jpg", "Dear diary"),
                                            folder.Write("short.png", whole.substr(0, whole.size() / 2)),
                                            folder / "data"};
     for (const bool crop : {false, true}) {
         for (const auto& file : files)
-            EXPECT_THAT(Pick(file, crop), ElementsAre(testing::StartsWith("error " + file.filename().string())));
+            EXPECT_THAT(Pick(file, crop), ElementsAre("error 이 사진은 열 수 없어요.")) << file;
         const auto missing = folder / "missing.png";
         EXPECT_THAT(Pick(missing, crop), ElementsAre("error File not found. Path : " + missing.string()));
     }

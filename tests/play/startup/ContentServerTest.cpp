@@ -1,6 +1,7 @@
 #include "app/Installation.h"
 #include "data/tables/lookups/LanguageUtility.h"
 #include "engine/core/Time.h"
+#include "engine/net/HttpClient.h"
 #include "framework/util/CommonUtility.h"
 #include "framework/util/ConstantUtility.h"
 #include "play/harness/PlayTest.h"
@@ -146,7 +147,7 @@ TEST_F(ContentServerTest, AGameServerRequestBlocksInputUntilItEnds) {
     server.Break("Linux", Fault::Stall);
     post(url);
     Time::SetScale(0);
-    Time::Advance(NetworkUtility::PacketTimeOutValue);
+    Time::Advance(NetworkUtility::_packetTimeOutValue);
     Play("frames 2");
     EXPECT_THAT(errors, ElementsAre(url + " HTTP 500", url + " Time Out"));
 }
@@ -172,6 +173,23 @@ TEST_P(BadServerTest, TheStartButtonComesAndTheCachedTablesStayInUse) {
 INSTANTIATE_TEST_SUITE_P(, BadServerTest,
                          testing::Values(Fault::NotFound, Fault::ServerError, Fault::Stall, Fault::CutShort,
                                          Fault::Empty, Fault::Garbage, Fault::FlippedByte, Fault::ZipBomb));
+
+TEST_F(ContentServerTest, AnAnswerThatNeverEndsIsAbandonedAndWhatCameBeforeItIsKept) {
+    options.userConfig = folder.Write("config.yaml", "content: {patience: 1.5}");
+    PublishText("Fresh");
+    for (const std::string file : {"Linux", "bundlefileInfo.data", "scriptableobject"}) {
+        server.Publish(pack);
+        server.Break(file, Fault::Trickle);
+        StartAgain();
+        EXPECT_TRUE(log.TakeWarning("Time Out")) << file;
+        EXPECT_FALSE(HttpClient::Instance().HasRequestInFlight()) << file;
+    }
+    EXPECT_EQ(TextInUse(), "Fresh");
+
+    server.Publish(pack);
+    StartAgain();
+    EXPECT_EQ(server.TakeRequests(), Paths("live", {0, 1, 2, 4, 5}));
+}
 
 TEST_F(ContentServerTest, AFirstRunNeedsNoServer) {
     options.contentUrl = ContentServer().Address();

@@ -3,7 +3,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "framework/resources/ResourceLoad.h"
+#include "framework/util/CommonUtility.h"
+#include "platform/services/TrackingConsent.h"
 #include "play/harness/PlayTest.h"
+#include "services/analytics/AppTrackingTrnsparencyManager.h"
 #include "startup/CharacterChangeUI.h"
 #include "startup/LoginManager.h"
 
@@ -118,6 +121,38 @@ TEST_F(TitleTest, EachRestartOfTheLoginWaitsASecondLonger) {
         while (login.IsLoginProcessIng() && Time::Now() - start < 20) Play("frames 1");
         EXPECT_NEAR(Time::Now() - start, delay, 0.4);
     }
+}
+
+TEST_F(TitleTest, TheTrackingQuestionIsWaitedForUntilItsAnswerOrTheEndOfTheScene) {
+    struct Unanswered : TrackingConsent {
+        void Request(std::function<void(bool)>) override {}
+    };
+    ReachTitle();
+    EXPECT_FALSE(CommonUtility::StartCoroutine(LoginManager::ATTInit())) << "the desktop answers at once";
+
+    AppTrackingTrnsparencyManager::Instance().Object().Destroy();
+    Runtime::Provide<TrackingConsent>(std::make_shared<Unanswered>());
+    const TaskHandle asking = CommonUtility::StartCoroutine(LoginManager::ATTInit());
+    Play("wait 1");
+    EXPECT_TRUE(asking);
+    Play("tap Start\nwait 2");
+    EXPECT_FALSE(asking);
+}
+
+TEST_F(TitleTest, AWaitForTheLoginTimesOutBehindTheConsentAndEndsWithItsSuccess) {
+    Play("until Agree");
+    LoginManager& login = LoginManager::Instance();
+    std::vector<bool> timedOut;
+    for (const float limit : {1.0F, 30.0F}) {
+        CommonUtility::StartCoroutine(LoginManager::CheckTimeout([&] { return login.IsLoginProcessSuccess(); },
+                                                                 [&](bool late) { timedOut.push_back(late); }, limit));
+    }
+    const TaskHandle waiting = CommonUtility::StartCoroutine(login.StartLogin_Cor());
+    Play("wait 2");
+    EXPECT_TRUE(waiting);
+    Play("tap Agree\nuntil Start\nframes 2");
+    EXPECT_FALSE(waiting);
+    EXPECT_THAT(timedOut, ElementsAre(true, false));
 }
 
 TEST_F(TitleTest, TheLoadingScenesCharacterChangesToAnotherEachTime) {

@@ -22,11 +22,20 @@ void SendHalf(httplib::Response& out, const std::string& body, bool hangUp) {
                              });
 }
 
+/// Sends a byte every few milliseconds until the client hangs up.
+void Trickle(httplib::Response& out) {
+    out.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return sink.write("P", 1);
+    });
+}
+
 void AnswerBadly(httplib::Response& out, std::string body, Fault fault) {
     switch (fault) {
         case Fault::NotFound: out.status = 404; break;
         case Fault::ServerError: out.status = 500; break;
         case Fault::Stall: return SendHalf(out, body, false);
+        case Fault::Trickle: return Trickle(out);
         case Fault::CutShort: return SendHalf(out, body, true);
         case Fault::Empty: body.clear(); break;
         case Fault::Garbage: body = "<html>\"Sign in, to \xFF\xFE\n'the, {hotel}, network\n,,\n"; break;

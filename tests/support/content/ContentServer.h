@@ -11,7 +11,18 @@ namespace Vorn {
 /// A real HTTP server on loopback that serves a content pack under the live and the test path, well or badly.
 class ContentServer {
 public:
-    enum class Fault { NotFound, ServerError, Stall, CutShort, Empty, Garbage, HalfAFile, FlippedByte, ZipBomb };
+    enum class Fault {
+        NotFound,
+        ServerError,
+        Stall,
+        Trickle,
+        CutShort,
+        Empty,
+        Garbage,
+        HalfAFile,
+        FlippedByte,
+        ZipBomb
+    };
 
     ContentServer();
     ~ContentServer();

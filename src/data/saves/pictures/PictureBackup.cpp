@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/saves/pictures/PictureFiles.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -15,11 +16,8 @@ PictureBackup::PictureBackup(fs::path picture)
     _existed = fs::symlink_status(_picture, error).type() != fs::file_type::not_found;
     if (!_existed) return;
 
-    // A write replaces the picture's name and leaves its old content to this second name.
     Files::Remove(_backup);
-    fs::create_hard_link(_picture, _backup, error);
-    if (error) fs::copy_file(_picture, _backup, error);
-    _backedUp = !error;
+    _backedUp = PictureFiles::KeepAs(_picture, _backup);
 }
 
 PictureBackup::~PictureBackup() {

@@ -18,6 +18,12 @@ fs::path Local(std::string_view name) {
     return fmt::format("{}/LocalScreenShot{}", Folders::Instance().Data().native(), name);
 }
 
+std::string NameWithoutNumber(const fs::path& picture) {
+    std::string name = picture.filename();
+    std::erase_if(name, [](char c) { return c >= '0' && c <= '9'; });
+    return name;
+}
+
 }  // namespace
 
 void CreateFolders() {
@@ -40,6 +46,22 @@ fs::path CaptureScreenShotLocalBGName(int bgIndex) {
 
 fs::path GetMissionThumbnailPath(int missionIndex) {
     return Local(fmt::format("{}/Mission_{}.png", MissionFolder, missionIndex));
+}
+
+std::vector<fs::path> AllLike(const fs::path& picture) {
+    std::vector<fs::path> pictures;
+    std::error_code error;
+    for (fs::directory_iterator file(picture.parent_path(), error); file != end(file); file.increment(error)) {
+        if (NameWithoutNumber(*file) == NameWithoutNumber(picture)) pictures.push_back(*file);
+    }
+    return pictures;
+}
+
+bool KeepAs(const fs::path& picture, const fs::path& name) {
+    std::error_code error;
+    fs::create_hard_link(picture, name, error);
+    if (error) fs::copy_file(picture, name, error);  // Not every file system has links.
+    return !error;
 }
 
 bool SaveScreenShotLocal(const Bitmap& picture, const fs::path& path) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/image/Bitmap.h"
 #include "engine/render/sprite/Sprite.h"
@@ -25,10 +26,15 @@ std::filesystem::path GetTempFilePath();
 std::filesystem::path CaptureScreenShotLocalBGName(int bgIndex);
 std::filesystem::path GetMissionThumbnailPath(int missionIndex);
 std::filesystem::path GetProfilePath();
+/// The files whose paths differ from this one in nothing but their number.
+std::vector<std::filesystem::path> AllLike(const std::filesystem::path& picture);
 
 /// Replaces the file whole. False for an empty picture or a failed write, and then the old file is untouched. Where a
 /// record is about to name the picture, hold a PictureBackup until that record is saved.
 [[nodiscard]] bool SaveScreenShotLocal(const Bitmap& picture, const std::filesystem::path& path);
+
+/// Gives a picture a second name, which keeps its present content when the first is replaced or deleted.
+[[nodiscard]] bool KeepAs(const std::filesystem::path& picture, const std::filesystem::path& name);
 
 /// The whole picture, decoded when it is first drawn. Null when the file is missing or is no picture.
 Asset<Sprite> GetImage(const std::filesystem::path& path);

@@ -4,6 +4,8 @@
 
 #include "data/OptionDataManager.h"
 #include "data/tables/CSVDataManager.h"
+#include "framework/extensions/TextExtensions.h"
+#include "framework/log/UString.h"
 #include "platform/Device.h"
 
 namespace Vorn::LanguageUtility {
@@ -56,9 +58,9 @@ std::string GetDescription(std::string_view key, LanguageType type) {
     if (key.empty()) return {};
     std::string keyText(key);
     const LanguageCSVData* row = CSVDataManager::Tables().LANGUAGE.InUse().Find(keyText);
-    if (!row) return WithLineBreaks(std::move(keyText));
+    if (!row) return TextExtensions::WithLineBreaks(std::move(keyText));
     const OptionalText& text = GetDescription(*row, type);
-    return text ? WithLineBreaks(*text) : keyText;
+    return text ? TextExtensions::WithLineBreaks(*text) : keyText;
 }
 
 const OptionalText& GetDescription(const LanguageCSVData& language, LanguageType type) {
@@ -66,19 +68,7 @@ const OptionalText& GetDescription(const LanguageCSVData& language, LanguageType
 }
 
 std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> args) {
-    std::string filled;
-    while (!text.empty()) {
-        const bool braced = text.size() >= 3 && text[0] == '{' && text[2] == '}' && text[1] >= '0' && text[1] <= '9';
-        const std::size_t argument = braced ? text[1] - '0' : args.size();
-        if (argument < args.size()) {
-            filled += args.begin()[argument];
-            text.remove_prefix(3);
-        } else {
-            filled += text.front();
-            text.remove_prefix(1);
-        }
-    }
-    return filled;
+    return UString::Format(text, std::vector<TextArgument>(args.begin(), args.end()));
 }
 
 std::string WithThousandsSeparators(std::int64_t number) {

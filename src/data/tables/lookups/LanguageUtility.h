@@ -25,9 +25,7 @@ std::string GetDescription(std::string_view key, LanguageType type);
 /// The cell as it is written. A language without a column reads the English one.
 const OptionalText& GetDescription(const LanguageCSVData& language, LanguageType type);
 
-using TextExtensions::WithLineBreaks;
-
-/// Puts the arguments in place of {0} to {9}. Braces that name no argument stay.
+/// Puts the arguments in place of {0}, {1} and so on. Braces that name no argument stay.
 std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> args);
 /// "12,345", as the device's language writes it.
 std::string WithThousandsSeparators(std::int64_t number);

@@ -13,7 +13,7 @@ void GuideHand::OnEnable() {
     constexpr float SecondsPerPicture = 0.5F;
     if (_handSprite.empty()) return;
     _handImage->SetSprite(_handSprite.front());
-    _tapping = Tweens::FlipBook(*_handImage, _handSprite, SecondsPerPicture);
+    _handTouchCor = Tweens::FlipBook(*_handImage, _handSprite, SecondsPerPicture);
 }
 
 }  // namespace Vorn

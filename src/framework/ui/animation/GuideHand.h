@@ -15,11 +15,11 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override { _tapping.Cancel(); }
+    void OnDisable() override { _handTouchCor.Cancel(); }
 
     std::vector<Asset<Sprite>> _handSprite;
     Ref<Image> _handImage;
-    Tween _tapping;
+    Tween _handTouchCor;
 };
 
 }  // namespace Vorn

@@ -11,7 +11,7 @@ void TextCountAnimation::Describe(Type<TextCountAnimation>& type) {
     using Self = TextCountAnimation;
     type.Field("_animationText", &Self::_animationText)
         .Field("_sclaeCurve", &Self::_sclaeCurve)
-        .Field("viewZero", &Self::_viewZero)
+        .Field("viewZero", &Self::viewZero)
         .Field("_useComma", &Self::_useComma)
         .Field("_usePlusMark", &Self::_usePlusMark)
         .Field("_animationTime", &Self::_animationTime)
@@ -53,7 +53,7 @@ void TextCountAnimation::UpdateEnd() {
 
 void TextCountAnimation::SetCountText(int count) {
     if (!_animationText) return;
-    const std::string text = count == 0 && !_viewZero ? "" : TextExtensions::Grouped(count, _useComma ? "," : "");
+    const std::string text = count == 0 && !viewZero ? "" : TextExtensions::Grouped(count, _useComma ? "," : "");
     _animationText->SetText(_usePlusMark && count > 0 ? "+" + text : text);
 }
 

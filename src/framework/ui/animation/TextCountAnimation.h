@@ -28,7 +28,7 @@ private:
 
     Ref<Text> _animationText;
     AnimationCurve _sclaeCurve;
-    bool _viewZero = false;
+    bool viewZero = false;
     bool _useComma = false;
     bool _usePlusMark = false;
     float _animationTime = 0.5F;

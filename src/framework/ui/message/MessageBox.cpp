@@ -13,15 +13,25 @@ using enum MessageBoxType;
 
 void MessageBox::Describe(Type<MessageBox>& type) {
     using Self = MessageBox;
-    type.Base<PopUp>().Field("_back", &Self::_bg).Field("_messageGroup", &Self::_uiGroup)
-        .Field("_titleText", &Self::_titleText).Field("_notifyText", &Self::_notifyText)
-        .Field("_exitBtnImage", &Self::_exitBtnImage).Field("_confirmBtsGroup", &Self::_confirmBtsGroup)
-        .Field("_cancelBtsGroup", &Self::_cancelBtsGroup).Field("_confirmText", &Self::_confirmText)
-        .Field("_cancelText", &Self::_cancelText).Field("_buttonCancelIconImage", &Self::_buttonCancelIconImage)
-        .Field("_cancelIcon", &Self::_cancelIcon).Field("_quitIcon", &Self::_quitIcon)
-        .Field("_progressImage", &Self::_progressImage).Field("_progressRotationTime", &Self::_progressRotationTime)
-        .Field("_popUpAlphaValue", &Self::_popUpAlphaValue).Method("ClickConfirmBtn", &Self::ClickConfirmBtn)
-        .Method("ClickCancelBtn", &Self::ClickCancelBtn).Method("ClickExitBtn", &Self::ClickExitBtn);
+    type.Base<PopUp>()
+        .Field("_back", &Self::_bg)
+        .Field("_messageGroup", &Self::_uiGroup)
+        .Field("_titleText", &Self::_titleText)
+        .Field("_notifyText", &Self::_notifyText)
+        .Field("_exitBtnImage", &Self::_exitBtnImage)
+        .Field("_confirmBtsGroup", &Self::_confirmBtsGroup)
+        .Field("_cancelBtsGroup", &Self::_cancelBtsGroup)
+        .Field("_confirmText", &Self::_confirmText)
+        .Field("_cancelText", &Self::_cancelText)
+        .Field("_buttonCancelIconImage", &Self::_buttonCancelIconImage)
+        .Field("_cancelIcon", &Self::_cancelIcon)
+        .Field("_quitIcon", &Self::_quitIcon)
+        .Field("_progressImage", &Self::_progressImage)
+        .Field("_progressRotationTime", &Self::_progressRotationTime)
+        .Field("_popUpAlphaValue", &Self::_popUpAlphaValue)
+        .Method("ClickConfirmBtn", &Self::ClickConfirmBtn)
+        .Method("ClickCancelBtn", &Self::ClickCancelBtn)
+        .Method("ClickExitBtn", &Self::ClickExitBtn);
 }
 
 void MessageBox::MessageBoxPop(MessageInfo message) {
@@ -36,13 +46,18 @@ void MessageBox::StartMessageBox() {
     _messageQueue.pop_front();
     _currentMessage = message;
 
-    SetUI(message->Type);
-    ShowWords();
-    _notifyText->SetText(message->Msg);
-    Open({}, _popUpAlphaValue);
+    InitializeUI();
 
-    if (message->Type == Type_Confirm_TimeWait) _waiting = StartTask(CountDown(message->Msg, message->WaitTime));
-    if (message->Type == Type_Waiting) _waiting = StartTask(AwaitEnd(message->WaitEnd));
+    if (message->Type == Type_Confirm_TimeWait)
+        _waitTimeTextCoroutine = StartTask(CountDown(message->Msg, message->WaitTime));
+    if (message->Type == Type_Waiting) _waitTimeTextCoroutine = StartTask(AwaitEnd(message->WaitEnd));
+}
+
+void MessageBox::InitializeUI() {
+    SetUI(_currentMessage->Type);
+    ShowWords();
+    _notifyText->SetText(_currentMessage->Msg);
+    Open({}, _popUpAlphaValue);
 }
 
 void MessageBox::SetUI(MessageBoxType type) {
@@ -55,7 +70,8 @@ void MessageBox::SetUI(MessageBoxType type) {
 
     SceneObject& spinner = _progressImage->Object();
     spinner.SetActive(type == Type_Waiting);
-    if (type == Type_Waiting) _progressRotation = Tweens::Turn(spinner, {0, 0, -1}, 360, _progressRotationTime).Repeat();
+    if (type == Type_Waiting)
+        _progressRotation = Tweens::Turn(spinner, {0, 0, -1}, 360, _progressRotationTime).Repeat();
 }
 
 // Looked up for every message, so that they follow the language and the downloaded tables.
@@ -105,7 +121,7 @@ void MessageBox::Clear() {
 
 void MessageBox::DropMessage() {
     _currentMessage = nullptr;
-    _waiting.Stop();
+    _waitTimeTextCoroutine.Stop();
     _progressRotation.Cancel();
 }
 
@@ -113,7 +129,8 @@ Task MessageBox::CountDown(std::string msg, int seconds) {
     co_await NextFrame();
     for (int left = std::max(seconds, 0);; --left) {
         const TextArgument count[] = {left};
-        _notifyText->SetText(msg + UString::Format(GameLink::Instance().GetDescription("RETURN_TO_TITLE_SEC_COUNT"), count));
+        _notifyText->SetText(msg +
+                             UString::Format(GameLink::Instance().GetDescription("RETURN_TO_TITLE_SEC_COUNT"), count));
         if (left == 0) break;
         co_await WaitSecond::Get(1);
     }

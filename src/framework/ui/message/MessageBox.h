@@ -39,6 +39,7 @@ private:
     void OnInstanceCreated() override { Hide(); }
 
     void StartMessageBox();
+    void InitializeUI();
     void SetUI(MessageBoxType type);
     void ShowWords();
     void Answer(Action MessageInfo::*callback);
@@ -65,7 +66,7 @@ private:
     std::shared_ptr<const MessageInfo> _currentMessage;  // Null once answered. Shared, to outlast its own callback.
     bool _messageState = false;                          // A message is shown or closing.
     Tween _progressRotation;
-    TaskHandle _waiting;  // The countdown or the poll.
+    TaskHandle _waitTimeTextCoroutine;  // The countdown or the poll.
 };
 
 }  // namespace Vorn

@@ -1,7 +1,6 @@
 #include "framework/ui/message/MessageBoxUtility.h"
 
 #include "framework/root/GameManager.h"
-#include "framework/scenes/FadeInOut.h"
 #include "framework/scenes/SceneControllManager.h"
 #include "framework/scenes/SceneLoader.h"
 #include "framework/ui/message/MessageBox.h"
@@ -13,10 +12,7 @@ namespace {
 using enum MessageBoxType;
 
 bool CanShow() {
-    const FadeInOut* fader = FadeInOut::Instance();
-    const SceneLoader* loader = SceneLoader::Instance();
-    return MessageBox::Instance() && !(fader && fader->IsFade()) && !(loader && loader->IsSceneLoad()) &&
-           GameManager::SceneCtr().IsGeneralScene();
+    return MessageBox::Instance() && !SceneLoader::IsSwitching() && GameManager::SceneCtr().IsGeneralScene();
 }
 
 Task Deliver(MessageInfo message) {
@@ -33,15 +29,31 @@ void MessageBoxConfirm(std::string msg, Action confirm, Action exit, BtnStringTy
 }
 
 void MessageBoxConfirmCancel(std::string msg, Action confirm, Action cancel, Action exit, BtnStringType btnstringType) {
-    SetMessageBox({Type_ConfirmCancel, std::move(msg), std::move(confirm), std::move(cancel), std::move(exit), {}, btnstringType});
+    SetMessageBox({Type_ConfirmCancel,
+                   std::move(msg),
+                   std::move(confirm),
+                   std::move(cancel),
+                   std::move(exit),
+                   {},
+                   btnstringType});
 }
 
 void MessageBoxConfirmQuit(std::string msg, Action confirm, Action cancel, Action exit, BtnStringType btnstringType) {
-    SetMessageBox({Type_ConfirmCancelAppQuit, std::move(msg), std::move(confirm), std::move(cancel), std::move(exit), {}, btnstringType});
+    SetMessageBox({Type_ConfirmCancelAppQuit,
+                   std::move(msg),
+                   std::move(confirm),
+                   std::move(cancel),
+                   std::move(exit),
+                   {},
+                   btnstringType});
 }
 
 void MessageBoxConfirmTimeWait(std::string msg, Action confirm, int waitTime, BtnStringType btnstringType) {
-    SetMessageBox({.Type = Type_Confirm_TimeWait, .Msg = std::move(msg), .Confirm = std::move(confirm), .BtnstringType = btnstringType, .WaitTime = waitTime});
+    SetMessageBox({.Type = Type_Confirm_TimeWait,
+                   .Msg = std::move(msg),
+                   .Confirm = std::move(confirm),
+                   .BtnstringType = btnstringType,
+                   .WaitTime = waitTime});
 }
 
 void MessageBoxWaiting(std::string msg, std::function<bool()> waitEnd) {

@@ -22,8 +22,10 @@ Task RunToItsEnd(Task routine) {
 }  // namespace
 
 void LoadingBlockUI::Describe(Type<LoadingBlockUI>& type) {
-    type.Field("objLock", &LoadingBlockUI::_objLock).Field("_loadingImage", &LoadingBlockUI::_loadingImage)
-        .Field("_loadingSprite", &LoadingBlockUI::_loadingSprite).Field("_loadingAniValue", &LoadingBlockUI::_loadingAniValue);
+    type.Field("objLock", &LoadingBlockUI::objLock)
+        .Field("_loadingImage", &LoadingBlockUI::_loadingImage)
+        .Field("_loadingSprite", &LoadingBlockUI::_loadingSprite)
+        .Field("_loadingAniValue", &LoadingBlockUI::_loadingAniValue);
 }
 
 void LoadingBlockUI::Lock(Ref<SceneObject> callObj, float timeOut, Conditions conditions) {
@@ -46,7 +48,7 @@ void LoadingBlockUI::Raise(float timeOut) {
     IncrementReferenceCount();
     if (std::exchange(_isLock, true)) return;
     OnLock();
-    _objLock->SetActive(true);
+    objLock->SetActive(true);
 }
 
 bool LoadingBlockUI::ConditionData::IsReleased() const {
@@ -66,19 +68,19 @@ Task LoadingBlockUI::Watch(ConditionData lock) {
 }
 
 void LoadingBlockUI::SetTimeOut(float timeOut) {
-    if (timeOut > 0 && !_corTimeOut) _corTimeOut = Invoke([this] { Unlock(); }, timeOut);
+    if (timeOut > 0 && !corTimeOut) corTimeOut = Invoke([this] { Unlock(); }, timeOut);
 }
 
 void LoadingBlockUI::DecrementReferenceCount() {
-    if (--_refCount <= 0) Unlock();
+    if (--refCount <= 0) Unlock();
 }
 
 void LoadingBlockUI::Unlock() {
     StopAllTasks();
-    _corTimeOut = {};
-    _refCount = 0;
+    corTimeOut = {};
+    refCount = 0;
     _loadingTween.Cancel();
-    if (_objLock) _objLock->SetActive(false);
+    if (objLock) objLock->SetActive(false);
     if (std::exchange(_isLock, false)) OnUnlock();  // Last, because a listener may lock again.
 }
 

@@ -26,13 +26,13 @@ public:
 
     /// Unlocks after so many seconds of game time, unless that is 0 or a time-out runs already.
     void SetTimeOut(float timeOut);
-    void IncrementReferenceCount() { ++_refCount; }
+    void IncrementReferenceCount() { ++refCount; }
     void DecrementReferenceCount();
     /// Takes the block down and drops every lock.
     void Unlock();
 
     bool IsLock() const { return _isLock; }
-    int RefCount() const { return _refCount; }
+    int RefCount() const { return refCount; }
 
     Signal<> OnLock;
     Signal<> OnUnlock;
@@ -46,19 +46,19 @@ private:
         bool IsReleased() const;
     };
 
-    void OnInstanceCreated() override { _objLock->SetActive(false); }
+    void OnInstanceCreated() override { objLock->SetActive(false); }
     void Raise(float timeOut);
     Task Watch(ConditionData lock);
 
-    Ref<SceneObject> _objLock;
+    Ref<SceneObject> objLock;
     Ref<Image> _loadingImage;
     std::vector<Asset<Sprite>> _loadingSprite;
     float _loadingAniValue = 0.1F;  // Seconds a picture.
 
     Tween _loadingTween;
     bool _isLock = false;
-    int _refCount = 0;
-    TaskHandle _corTimeOut;
+    int refCount = 0;
+    TaskHandle corTimeOut;
 };
 
 }  // namespace Vorn

@@ -6,10 +6,15 @@ namespace Vorn {
 
 void TableViewControllerBase::Describe(Type<TableViewControllerBase>& type) {
     using Self = TableViewControllerBase;
-    type.Field("_isVertical", &Self::_isVertical).Field("_infinityScroll", &Self::_infinityScroll)
-        .Field("_useLayer", &Self::_useLayer).Field("_layerBase", &Self::_layerBase).Field("_padding", &Self::_padding)
-        .Field("_spacingWidth", &Self::_spacingWidth).Field("_spacingHeight", &Self::_spacingHeight)
-        .Field("_cellBase", &Self::_cellBase).Field("visibleRectPadding", &Self::_visibleRectPadding);
+    type.Field("_isVertical", &Self::_isVertical)
+        .Field("_infinityScroll", &Self::_infinityScroll)
+        .Field("_useLayer", &Self::_useLayer)
+        .Field("_layerBase", &Self::_layerBase)
+        .Field("_padding", &Self::_padding)
+        .Field("_spacingWidth", &Self::_spacingWidth)
+        .Field("_spacingHeight", &Self::_spacingHeight)
+        .Field("_cellBase", &Self::_cellBase)
+        .Field("visibleRectPadding", &Self::visibleRectPadding);
 }
 
 void TableViewControllerBase::OnStart() {
@@ -76,13 +81,14 @@ void TableViewControllerBase::UpdateContentSize() {
     const float itemsEnd = OffsetOfIndex(DataCount()) - (DataCount() > 0 ? Gap() : 0);
     RectTransform& content = CachedScrollRect().Content();
     const Vec2 size = content.SizeDelta();
-    content.SetSizeDelta(_isVertical ? Vec2(size.x, itemsEnd + _padding.bottom) : Vec2(itemsEnd + _padding.right, size.y));
+    content.SetSizeDelta(_isVertical ? Vec2(size.x, itemsEnd + _padding.bottom)
+                                     : Vec2(itemsEnd + _padding.right, size.y));
 }
 
 void TableViewControllerBase::UpdateVisibleRect() {
     const Vec2 scrolled = CachedScrollRect().Content().AnchoredPosition();
     const Vec2 view = Rectangle().Size();
-    const Inset& reach = _visibleRectPadding;
+    const Inset& reach = visibleRectPadding;
     _visibleRect = _isVertical ? Span{scrolled.y - reach.top, scrolled.y + view.y + reach.bottom}
                                : Span{-scrolled.x - reach.left, -scrolled.x + view.x + reach.right};
 }

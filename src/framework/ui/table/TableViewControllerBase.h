@@ -77,7 +77,7 @@ private:
 
     bool _useLayer = false;  // Each cell stands under a layer object, so that they are drawn in the list's order.
     Ref<SceneObject> _layerBase;
-    Inset _visibleRectPadding;
+    Inset visibleRectPadding;
 
     Span _visibleRect;
     std::vector<Ref<TableViewCellBase>> _cells;  // Neighbours show consecutive items and lie one gap apart.

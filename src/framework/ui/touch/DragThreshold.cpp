@@ -5,11 +5,13 @@
 
 namespace Vorn {
 
-void DragThreshold::Describe(Type<DragThreshold>& type) { type.Field("dragThresholdCM", &DragThreshold::_dragThresholdCM); }
+void DragThreshold::Describe(Type<DragThreshold>& type) {
+    type.Field("dragThresholdCM", &DragThreshold::dragThresholdCM);
+}
 
 void DragThreshold::OnCreate() {
     constexpr float CentimetresPerInch = 2.54F;
-    const float pixels = _dragThresholdCM * Screen::Instance().dotsPerInch / CentimetresPerInch;
+    const float pixels = dragThresholdCM * Screen::Instance().dotsPerInch / CentimetresPerInch;
     EventSystem::Instance().SetDragThreshold(static_cast<int>(pixels));
 }
 

@@ -12,7 +12,7 @@ public:
 private:
     void OnCreate() override;
 
-    float _dragThresholdCM = 0.5F;
+    float dragThresholdCM = 0.5F;
 };
 
 }  // namespace Vorn

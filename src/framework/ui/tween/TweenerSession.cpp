@@ -55,12 +55,12 @@ void TweenerSession::Stop() {
 }
 
 void TweenerSession::SetAlphaScale(float scale) {
-    _alphaScale = scale;
+    alphaScale = scale;
     for (const Tween& tween : _tweens) {
         if (scale >= 1) {
             tween.SetFloatHook({});
         } else if (!tween.HasFloatHook()) {
-            tween.SetFloatHook([this](float value) { return std::min(_alphaScale * value, 1.0F); });
+            tween.SetFloatHook([this](float value) { return std::min(alphaScale * value, 1.0F); });
         }
     }
 }

@@ -37,7 +37,7 @@ private:
     int _play = 0;  // Counts the plays, so that a late tween of an earlier one completes nothing.
     bool _isStarted = false;
     bool _isCompleted = false;
-    float _alphaScale = -1;
+    float alphaScale = -1;
 };
 
 }  // namespace Vorn

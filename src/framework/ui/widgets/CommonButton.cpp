@@ -13,13 +13,21 @@ namespace Vorn::UI {
 
 void CommonButton::Describe(Type<CommonButton>& type) {
     using Self = CommonButton;
-    type.Base<Button>().Field("_onClickEvent", &Self::_onClickEvent).Field("_clickSound", &Self::_clickSound)
-        .Field("_clickSoundVolume", &Self::_clickSoundVolume).Field("_animationType", &Self::_animationType)
-        .Field("_animationObjList", &Self::_animationObjList).Field("firstScale", &Self::_firstScale)
-        .Field("secondScale", &Self::_secondScale).Field("_useClickDelay", &Self::_useClickDelay)
-        .Field("_clickDelayTime", &Self::_clickDelayTime).Field("_onlineCheck", &Self::_onlineCheck)
-        .Field("_loginDoneCheck", &Self::_loginDoneCheck).Field("_longClickDuration", &Self::_longClickDuration)
-        .Field("_onLongClick", &Self::_onLongClick).Field("_pressCheckDuration", &Self::_pressCheckDuration)
+    type.Base<Button>()
+        .Field("_onClickEvent", &Self::_onClickEvent)
+        .Field("_clickSound", &Self::_clickSound)
+        .Field("_clickSoundVolume", &Self::_clickSoundVolume)
+        .Field("_animationType", &Self::_animationType)
+        .Field("_animationObjList", &Self::_animationObjList)
+        .Field("firstScale", &Self::firstScale)
+        .Field("secondScale", &Self::secondScale)
+        .Field("_useClickDelay", &Self::_useClickDelay)
+        .Field("_clickDelayTime", &Self::_clickDelayTime)
+        .Field("_onlineCheck", &Self::_onlineCheck)
+        .Field("_loginDoneCheck", &Self::_loginDoneCheck)
+        .Field("_longClickDuration", &Self::_longClickDuration)
+        .Field("_onLongClick", &Self::_onLongClick)
+        .Field("_pressCheckDuration", &Self::_pressCheckDuration)
         .Field("_onPress", &Self::_onPress);
 }
 
@@ -47,8 +55,8 @@ const char* CommonButton::Refusal() const {
 
 void CommonButton::ClickAnimation(ClickAnimationType type, SceneObject& object) const {
     if (type == ClickAnimationType::None) return;
-    Tweens::Scale(object, Vec3(1), 0.3F).From(_firstScale).UseRealTime();
-    Tweens::Scale(object, _secondScale, 0.1F).SetDelay(0.3F).UseRealTime();
+    Tweens::Scale(object, Vec3(1), 0.3F).From(firstScale).UseRealTime();
+    Tweens::Scale(object, secondScale, 0.1F).SetDelay(0.3F).UseRealTime();
     Tweens::Scale(object, Vec3(1), 0.1F).SetDelay(0.4F).UseRealTime();
 }
 

@@ -51,8 +51,8 @@ private:
     float _clickSoundVolume = 1;
     ClickAnimationType _animationType = ClickAnimationType::Default;
     std::vector<Ref<SceneObject>> _animationObjList;
-    Vec3 _firstScale{0.9F, 0.9F, 1};
-    Vec3 _secondScale{0.98F, 0.98F, 1};
+    Vec3 firstScale{0.9F, 0.9F, 1};
+    Vec3 secondScale{0.98F, 0.98F, 1};
     bool _useClickDelay = false;
     float _clickDelayTime = 0.5F;
     bool _onlineCheck = false;

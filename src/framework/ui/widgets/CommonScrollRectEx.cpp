@@ -9,23 +9,24 @@ void CommonScrollRectEx::OnPotentialDrag(const PointerEvent& event) {
 
 void CommonScrollRectEx::OnBeginDrag(const PointerEvent& event) {
     const Vec2 move = glm::abs(event.delta);
-    _routeToParent = (!IsHorizontal() && move.x > move.y) || (!IsVertical() && move.y > move.x);
-    _routeToParent ? SendToAncestors(&DragHandler::OnBeginDrag, event) : ScrollRect::OnBeginDrag(event);
+    routeToParent = (!IsHorizontal() && move.x > move.y) || (!IsVertical() && move.y > move.x);
+    routeToParent ? SendToAncestors(&DragHandler::OnBeginDrag, event) : ScrollRect::OnBeginDrag(event);
     if (_onBeginDragAction) _onBeginDragAction(event);
 }
 
 void CommonScrollRectEx::OnDrag(const PointerEvent& event) {
-    _routeToParent ? SendToAncestors(&DragHandler::OnDrag, event) : ScrollRect::OnDrag(event);
+    routeToParent ? SendToAncestors(&DragHandler::OnDrag, event) : ScrollRect::OnDrag(event);
     if (_onDragAction) _onDragAction(event);
 }
 
 void CommonScrollRectEx::OnEndDrag(const PointerEvent& event) {
-    _routeToParent ? SendToAncestors(&DragHandler::OnEndDrag, event) : ScrollRect::OnEndDrag(event);
-    _routeToParent = false;
+    routeToParent ? SendToAncestors(&DragHandler::OnEndDrag, event) : ScrollRect::OnEndDrag(event);
+    routeToParent = false;
     if (_onEndDragAction) _onEndDragAction(event);
 }
 
-void CommonScrollRectEx::SendToAncestors(void (DragHandler::*method)(const PointerEvent&), const PointerEvent& event) const {
+void CommonScrollRectEx::SendToAncestors(void (DragHandler::*method)(const PointerEvent&),
+                                         const PointerEvent& event) const {
     for (SceneObject* above = Object().Parent(); above; above = above->Parent()) SendEvent(above, method, event);
 }
 

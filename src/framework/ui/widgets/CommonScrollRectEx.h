@@ -20,7 +20,7 @@ public:
 private:
     void SendToAncestors(void (DragHandler::*method)(const PointerEvent&), const PointerEvent& event) const;
 
-    bool _routeToParent = false;
+    bool routeToParent = false;
 };
 
 }  // namespace Vorn::UI

@@ -7,9 +7,9 @@ namespace Vorn::FontUtility {
 namespace {
 
 struct State {
-    Asset<Font> loadedFont;
-    LanguageType loadedFontType = LanguageType::Max;
-    bool loadedDone = true;
+    Asset<Font> LoadedFont;
+    LanguageType LoadedFontType = LanguageType::Max;
+    bool LoadedDone = true;
     Signal<> changed;
 };
 
@@ -32,28 +32,28 @@ const char* LanguageTag(LanguageType type) {
 
 Asset<Font> GetFontResource(LanguageType type) {
     State& fonts = Fonts();
-    if (fonts.loadedFont && fonts.loadedFontType == type) return fonts.loadedFont;
+    if (fonts.LoadedFont && fonts.LoadedFontType == type) return fonts.LoadedFont;
 
     const Asset<Font> font = ResourceLoad::Load<Font>(GetFontResourceFilePath(type));
-    fonts.loadedFont = font ? font : std::make_shared<Font>();
-    fonts.loadedFontType = type;
-    fonts.loadedDone = true;
+    fonts.LoadedFont = font ? font : std::make_shared<Font>();
+    fonts.LoadedFontType = type;
+    fonts.LoadedDone = true;
     FontLibrary::Instance().SetLanguage(LanguageTag(type));
-    return fonts.loadedFont;
+    return fonts.LoadedFont;
 }
 
 std::string GetFontResourceFilePath(LanguageType type) {
     return std::string(FONT_RESOUCE_PATH) + (type == LanguageType::Thai ? "/NotoSerifThai-Bold" : "/NotoSans-Bold");
 }
 
-LanguageType LoadedFontType() { return Fonts().loadedFontType; }
-bool LoadedDone() { return Fonts().loadedDone; }
+LanguageType LoadedFontType() { return Fonts().LoadedFontType; }
+bool LoadedDone() { return Fonts().LoadedDone; }
 
 void ClearFont() {
     State& fonts = Fonts();
-    fonts.loadedFont = nullptr;
-    fonts.loadedFontType = LanguageType::Max;
-    fonts.loadedDone = false;
+    fonts.LoadedFont = nullptr;
+    fonts.LoadedFontType = LanguageType::Max;
+    fonts.LoadedDone = false;
 }
 
 Signal<>& ChangeFontCallback() { return Fonts().changed; }

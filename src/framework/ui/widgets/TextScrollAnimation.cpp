@@ -7,14 +7,19 @@
 namespace Vorn::UI {
 namespace {
 
-void SetX(const Text& text, float x) { text.Rectangle().SetAnchoredPosition({x, text.Rectangle().AnchoredPosition().y}); }
+void SetX(const Text& text, float x) {
+    text.Rectangle().SetAnchoredPosition({x, text.Rectangle().AnchoredPosition().y});
+}
 
 }  // namespace
 
 void TextScrollAnimation::Describe(Type<TextScrollAnimation>& type) {
     using Self = TextScrollAnimation;
-    type.Field("_originObject", &Self::_originObject).Field("_currentRectTransform", &Self::_currentRectTransform)
-        .Field("direction", &Self::_direction).Field("_moveSpeed", &Self::_moveSpeed).Field("_spacingRatio", &Self::_spacingRatio);
+    type.Field("_originObject", &Self::_originObject)
+        .Field("_currentRectTransform", &Self::_currentRectTransform)
+        .Field("direction", &Self::direction)
+        .Field("_moveSpeed", &Self::_moveSpeed)
+        .Field("_spacingRatio", &Self::_spacingRatio);
 }
 
 void TextScrollAnimation::OnUpdate() {
@@ -40,14 +45,14 @@ void TextScrollAnimation::OnUpdate() {
 void TextScrollAnimation::ResetPositions() {
     _cloneText->SetText(_originObject->GetText());
     _cloneText->Rectangle().SetSize(_originObject->Rectangle().Size());
-    _limitPositionX = _seenWidths[0] * _spacingRatio + _seenWidths[1] * _originObject->Object().LocalScale().x;
+    limitPositionX = _seenWidths[0] * _spacingRatio + _seenWidths[1] * _originObject->Object().LocalScale().x;
     SetX(*_originObject, 0);
-    SetX(*_cloneText, -Direction() * _limitPositionX);
+    SetX(*_cloneText, -Direction() * limitPositionX);
 }
 
 void TextScrollAnimation::Advance(const Text& text) const {
     const float x = text.Rectangle().AnchoredPosition().x + Time::Delta() * _moveSpeed * Direction();
-    SetX(text, std::abs(x) > _limitPositionX ? -Direction() * _limitPositionX : x);
+    SetX(text, std::abs(x) > limitPositionX ? -Direction() * limitPositionX : x);
 }
 
 }  // namespace Vorn::UI

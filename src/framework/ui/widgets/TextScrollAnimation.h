@@ -12,7 +12,7 @@ class TextScrollAnimation final : public Component {
 public:
     static void Describe(Type<TextScrollAnimation>& type);
 
-    float Direction() const { return _direction == DirectionType::Left ? -1 : 1; }
+    float Direction() const { return direction == DirectionType::Left ? -1 : 1; }
 
 private:
     void OnUpdate() override;
@@ -21,12 +21,12 @@ private:
 
     Ref<Text> _originObject;
     Ref<RectTransform> _currentRectTransform;  // The mask; the own rectangle unless set.
-    DirectionType _direction = DirectionType::Left;
+    DirectionType direction = DirectionType::Left;
     float _moveSpeed = 100;      // Canvas units a second.
     float _spacingRatio = 0.5F;  // The gap between the two, as a part of the mask's width.
 
     Ref<Text> _cloneText;
-    float _limitPositionX = 0;
+    float limitPositionX = 0;
     Vec2 _seenWidths;  // Of the mask and of the text.
 };
 

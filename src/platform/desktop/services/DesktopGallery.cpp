@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Value.h"
 #include "engine/image/Png.h"
@@ -20,7 +21,6 @@ namespace fs = std::filesystem;
 using enum GalleryPick::Outcome;
 
 constexpr int LargestSquare = 1024;
-constexpr const char* NoPermission = "The game has no permission to use the gallery";
 
 /// "Holiday.png", else "Holiday (2).png" and so on.
 fs::path UnusedName(const fs::path& wanted) {
@@ -31,6 +31,8 @@ fs::path UnusedName(const fs::path& wanted) {
     return file;
 }
 
+GalleryPick Failure(std::string_view key) { return {Failed, {}, DesktopScreens::Instance().TextOf(key)}; }
+
 /// Writes the square to `target`.
 GalleryPick CutSquare(const fs::path& source, float at, const fs::path& target) {
     try {
@@ -39,9 +41,10 @@ GalleryPick CutSquare(const fs::path& source, float at, const fs::path& target) 
         const Int2 corner = glm::round(Vec2(picture.Size() - size) * at);
         if (Files::Write(target, Png::Encode(picture.Cropped(corner, size).Fitted(LargestSquare))))
             return {Picked, target, {}};
-        return {Failed, {}, "Cannot write " + target.string()};
+        return Failure("SAVE_FAILED");
     } catch (const DataError& error) {
-        return {Failed, {}, error.what()};
+        Log::Warning("{}", error.what());
+        return Failure("PICKER_UNREADABLE");
     }
 }
 
@@ -56,7 +59,7 @@ void Answer(const GalleryPick& pick, bool cropSquare, float cropAt, const Galler
 }  // namespace
 
 void DesktopGallery::Save(const std::string& bytes, const std::string& album, const std::string& fileName, Saved done) {
-    if (!StoragePermission::Instance().IsGranted()) return done(false, NoPermission);
+    if (!StoragePermission::Instance().IsGranted()) return done(false, "The game has no permission to use the gallery");
     // "Pictures/Velvane/" names the pictures folder as a phone does; here only its last step counts.
     const fs::path albumName = (fs::path(album) / "").parent_path().filename();
     const fs::path file = UnusedName(Folders::Instance().Pictures() / albumName / fs::path(fileName).filename());
@@ -66,7 +69,7 @@ void DesktopGallery::Save(const std::string& bytes, const std::string& album, co
 
 void DesktopGallery::Pick(bool cropSquare, Picked done) {
     const int request = ++_request;
-    if (!StoragePermission::Instance().IsGranted()) return done({Failed, {}, NoPermission});
+    if (!StoragePermission::Instance().IsGranted()) return done(Failure("TITLE_PEERMISSION_DES"));
     if (const auto file = std::exchange(ScriptedAnswers::Instance().nextPick, {}))
         return Answer({file->empty() ? Cancelled : GalleryPick::Outcome::Picked, *file, {}}, cropSquare, 0.5F, done);
 

@@ -21,6 +21,9 @@ public:
     static DesktopScreens& Instance() { return Runtime::Get<DesktopScreens>(); }
     virtual ~DesktopScreens() = default;
 
+    /// The text of a description key in the player's language, for the errors that she is shown.
+    virtual std::string TextOf(std::string_view key) const = 0;
+
     // One is open at a time: a new one dismisses the last, which then answers as if the user had closed it.
     virtual void ShowPromotion(std::function<void(bool watchedToTheEnd)> closed) = 0;
     /// Per cent, by id.

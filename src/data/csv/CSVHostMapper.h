@@ -13,9 +13,9 @@
 namespace Vorn {
 
 /// Fills rows of one described type from the lines of one table: a header, a type row, then a row to a line.
-class CSVMapper {
+class CSVHostMapper {
 public:
-    explicit CSVMapper(const TypeInfo& rowType) : _rowType(rowType) {}
+    explicit CSVHostMapper(const TypeInfo& rowType) : _rowType(rowType) {}
 
     /// Takes the next line, and tells whether it was a data line that is now in `row`. Throws DataParserException.
     bool Read(CSVParser::Cells cells, void* row);
@@ -27,7 +27,7 @@ private:
     struct Column {
         const FieldInfo* field = nullptr;  // Null when no field names the column.
         CSVConverter parser = nullptr;
-        std::unordered_map<std::string, std::uint32_t> bits;
+        std::unordered_map<std::string, std::uint32_t> _bitEnumNameList;
     };
 
     void InitializeColumn(CSVParser::Cells cells);

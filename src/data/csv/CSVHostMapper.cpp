@@ -1,10 +1,11 @@
-#include "data/csv/CSVMapper.h"
+#include "data/csv/CSVHostMapper.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "data/csv/CSVColumn.h"
 #include "data/csv/DataParserException.h"
+#include "framework/extensions/TextExtensions.h"
 
 namespace Vorn {
 namespace {
@@ -18,7 +19,7 @@ bool IsBitEnum(const FieldInfo& field) { return field.flags & CSVColumn::BitEnum
 
 }  // namespace
 
-bool CSVMapper::Read(CSVParser::Cells cells, void* row) {
+bool CSVHostMapper::Read(CSVParser::Cells cells, void* row) {
     switch (_lineCount++) {
         case 0: InitializeColumn(cells); return false;
         case 1: ColumnType(cells); return false;
@@ -26,12 +27,12 @@ bool CSVMapper::Read(CSVParser::Cells cells, void* row) {
     }
 }
 
-const FieldInfo& CSVMapper::PrimaryKey() const {
+const FieldInfo& CSVHostMapper::PrimaryKey() const {
     if (!_primaryKey) throw DataParserException("The key column is missing");
     return *_primaryKey;
 }
 
-void CSVMapper::InitializeColumn(CSVParser::Cells cells) {
+void CSVHostMapper::InitializeColumn(CSVParser::Cells cells) {
     _column.resize(cells.size());
     for (const FieldInfo& field : _rowType.Fields()) {
         const CSVConverter parser = GetParser(*field.kind);
@@ -45,21 +46,21 @@ void CSVMapper::InitializeColumn(CSVParser::Cells cells) {
     }
 }
 
-void CSVMapper::ColumnType(CSVParser::Cells cells) {
+void CSVHostMapper::ColumnType(CSVParser::Cells cells) {
     if (cells.size() != _column.size()) throw DataParserException("Column 수가 일치하지 않음!");
     for (std::size_t i = 0; i < cells.size(); ++i) {
         Column& column = _column[i];
         if (!column.field || !IsBitEnum(*column.field)) continue;
 
         const std::string names = Without(Without(std::string(cells[i]), "Enum("), ")");
-        for (const std::string_view name : SplitAtCommas(names)) {
-            const std::uint32_t bit = 1U << column.bits.size() % 32;
-            if (!column.bits.emplace(name, bit).second) throw DataParserException("bitEnum 중복 키");
+        for (const std::string_view name : TextExtensions::Split(names, ',')) {
+            const std::uint32_t bit = 1U << column._bitEnumNameList.size() % 32;
+            if (!column._bitEnumNameList.emplace(name, bit).second) throw DataParserException("bitEnum 중복 키");
         }
     }
 }
 
-void CSVMapper::Parsing(CSVParser::Cells cells, void* row) const {
+void CSVHostMapper::Parsing(CSVParser::Cells cells, void* row) const {
     for (std::size_t i = 0; i < std::min(cells.size(), _column.size()); ++i) {
         const Column& column = _column[i];
         if (!column.field) continue;
@@ -72,12 +73,12 @@ void CSVMapper::Parsing(CSVParser::Cells cells, void* row) const {
     }
 }
 
-std::string CSVMapper::ParserBitEnum(std::string_view cell, const Column& column) {
+std::string CSVHostMapper::ParserBitEnum(std::string_view cell, const Column& column) {
     if (!column.parser) throw DataParserException("CSV ParserBitEnum parser is null.");
     std::uint32_t bits = 0;
-    for (const std::string_view name : SplitAtCommas(cell)) {
-        const auto bit = column.bits.find(std::string(name));
-        if (bit == column.bits.end()) {
+    for (const std::string_view name : TextExtensions::Split(cell, ',')) {
+        const auto bit = column._bitEnumNameList.find(std::string(name));
+        if (bit == column._bitEnumNameList.end()) {
             throw DataParserException(" BitEnum 등록된 키가 없음! ColumnType 확인해볼 것 key : " + std::string(name));
         }
         bits |= bit->second;
