@@ -38,7 +38,7 @@ void AddRooms(Player& player, OffLineDataManager& saves) {
         Room::Restore(scenery);
         player.Play("frames 10");
         Photograph(Screen::Instance().size, PictureFiles::GetScreenShotPath(room + 1));
-        Photograph(CaptureScreenShotUtility::MissionPictureSize, PictureFiles::GetMissionThumbnailPath(room));
+        Photograph(CaptureScreenShotUtility::DefaultCaptureProfileSize, PictureFiles::GetMissionThumbnailPath(room));
         saves.DecorationInfo().AddDecorationData(room + 1, scenery.BGItemIndex, false, Room::Contents());
     }
 }

@@ -101,7 +101,7 @@ Task MainScene::StartMainScene() {
         const InputBlock block;  // The list would open over whatever a button on its way in had opened.
         co_await WaitSecond::Get(GetMaxAppearTime());
     }
-    ThumbnailUI::Instance()->SetThumbnailUI(ThumbnailType::Character, GlobalValueUtility::IsMissionState());
+    ThumbnailUI::Instance()->ShowCharacters();
 
     if (saves.UserInfo().NeedTurtorial()) TurtorialController::Instance()->OpenTutorial();
     while (saves.UserInfo().NeedTurtorial()) co_await NextFrame();

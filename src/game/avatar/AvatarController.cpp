@@ -18,7 +18,6 @@ namespace Vorn {
 namespace {
 
 constexpr std::string_view IdleClip = "animation_idle";
-constexpr float ResetScale = 3;
 
 }  // namespace
 
@@ -192,7 +191,7 @@ void AvatarController::EnableDragComponent(bool enable) {
 }
 
 void AvatarController::SetReset() {
-    SetCurrentScale(Vec3(ResetScale));
+    SetCurrentScale(Vec3(DecorationObjectListController::ResetScale));
     SetCurrentRotate(Quat());
     DecorationObjectListController::Instance()->SetSelectCharacter(&Object());
 }

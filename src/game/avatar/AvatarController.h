@@ -67,6 +67,10 @@ public:
     void EquipParts(int partsIndex) { SetEquip(partsIndex); }
     void EquipPartsList(const std::vector<int>& list);
     void SetDefaultPartsAll();
+    /// Puts on all the defaults, or else the list.
+    void Dress(bool isDefaultParts, const std::vector<int>& list) {
+        isDefaultParts ? SetDefaultPartsAll() : EquipPartsList(list);
+    }
     /// Gives these slots their defaults, and empties those that have none.
     void SetDefaultParts(Parts parts);
     /// Empties these slots. Any other slot that this leaves bare gets its default.

@@ -5,7 +5,6 @@
 #include "data/GlobalValueUtility.h"
 #include "data/saves/OffLineDataManager.h"
 #include "engine/ui/graphics/Image.h"
-#include "framework/ui/message/MessageBoxUtility.h"
 #include "framework/util/WaitSecond.h"
 #include "game/avatar/AvatarManager.h"
 #include "game/avatar/DecorationCharacterRotateUI.h"
@@ -15,6 +14,7 @@
 #include "game/menu/MainIconUI.h"
 #include "game/popups/ReviewPop.h"
 #include "game/room/DecorationUIGroup.h"
+#include "services/Notice.h"
 #include "services/games/LoginUtility.h"
 #include "services/games/SocialToolUtility.h"
 
@@ -57,11 +57,7 @@ void DecorationCharacterController::SetCharacterDecoration(int characterIndex, G
     _characterObject = AvatarManager::Instance()->GetAvatar(gender);
 
     AvatarController& avatar = *_characterObject->Value();
-    if (isDefaultParts) {
-        avatar.SetDefaultPartsAll();
-    } else {
-        avatar.EquipPartsList(partsList);
-    }
+    avatar.Dress(isDefaultParts, partsList);
     avatar.EnableDragComponent(false);
     avatar.Object().SetActive(true);
     avatar.SetAnimation(motionIndex);
@@ -151,7 +147,7 @@ void DecorationCharacterController::CaptureCharacter(bool isDefault, Action done
         if (success) {
             RaiseCreatedCharacterScore();
         } else {
-            MessageBoxUtility::MessageBoxConfirm(error);
+            Notice::SaveFailed(error);
         }
         if (success || isMigration) ReturnToRoom();
         if (success && !isMigration) ReviewPop::CheckReviewPop(ReviewPopCheckState::CharacterSave);
@@ -211,7 +207,7 @@ void DecorationCharacterController::ReturnToRoom() {
     MainIconUI::Instance()->SetMainIcon(MainViewType::Decoration, false);
     BottomIconScrollController::Instance()->AppearAction();
     DecorationUIGroup::Instance()->SetEnable(true);
-    ThumbnailUI::Instance()->SetThumbnailUI(ThumbnailType::Character, GlobalValueUtility::IsMissionState());
+    ThumbnailUI::Instance()->ShowCharacters();
 }
 
 }  // namespace Vorn

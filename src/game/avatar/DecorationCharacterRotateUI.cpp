@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/Slider.h"
 #include "game/avatar/AvatarController.h"
+#include "game/room/handles/TurnSlider.h"
 
 namespace Vorn {
 
@@ -27,8 +28,7 @@ void DecorationCharacterRotateUI::SetCharacterRotateUI(bool enable, AvatarContro
     _avatarController = avatarController;
     if (!enable || !avatarController) return;
 
-    const float value = (ToEuler(avatarController->CurrentRotate()).y - _minRotate.y) / (_maxRotate.y - _minRotate.y);
-    SetRotateSliderValue(value < 0 ? value + 1 : value);
+    SetRotateSliderValue(SliderValueOfAngle(ToEuler(avatarController->CurrentRotate()).y, _minRotate.y, _maxRotate.y));
 }
 
 void DecorationCharacterRotateUI::SetRotateSliderValue(float value) {

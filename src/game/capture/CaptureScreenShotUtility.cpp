@@ -4,7 +4,6 @@
 
 #include "data/saves/pictures/PictureBackup.h"
 #include "data/saves/pictures/PictureFiles.h"
-#include "data/tables/lookups/LanguageUtility.h"
 #include "engine/core/Screen.h"
 #include "engine/image/Png.h"
 #include "engine/scene/RectTransform.h"
@@ -34,7 +33,7 @@ Task Whiten() {
     while (!*isFull && CaptureAlphaAniUI::Instance()) co_await NextFrame();
 }
 
-Task Capture(bool useFlash, std::function<Picture()> render, std::function<void(Picture)> deliver) {
+Task MakeTextrue(bool useFlash, std::function<Picture()> render, std::function<void(Picture)> deliver) {
     const InputBlock block;
     const Ref<SceneBase> scene = SceneBase::Current();
     if (useFlash) co_await Whiten();
@@ -45,31 +44,33 @@ Task Capture(bool useFlash, std::function<Picture()> render, std::function<void(
     deliver(std::move(picture));
 }
 
-/// The error text; empty on success.
-std::string Store(const Picture& picture, const std::filesystem::path& path, const SaveRecord& saveRecord) {
+/// The error text; nothing on success.
+std::optional<std::string> Store(const Picture& picture, const std::filesystem::path& path,
+                                 const SaveRecord& saveRecord) {
     if (!picture) return RenderFailure;
     PictureFiles::CreateFolders();
     PictureBackup backup(path);
     if (!PictureFiles::SaveScreenShotLocal(*picture, path)) return "SaveScreenShotLocal Fail";
-    if (saveRecord && !saveRecord()) return LanguageUtility::GetDescription("SAVE_FAILED");
+    if (saveRecord && !saveRecord()) return "";
     backup.Commit();
-    return {};
+    return std::nullopt;
 }
 
 void CaptureToFile(bool useFlash, std::function<Picture()> render, std::filesystem::path path, SaveRecord saveRecord,
                    ResultCallback resultCallback) {
-    CommonUtility::StartCoroutine(Capture(useFlash, std::move(render), [=](const Picture& picture) {
-        const std::string error = Store(picture, path, saveRecord);
-        if (resultCallback) resultCallback(error.empty(), error);
+    CommonUtility::StartCoroutine(MakeTextrue(useFlash, std::move(render), [=](const Picture& picture) {
+        const auto error = Store(picture, path, saveRecord);
+        if (resultCallback) resultCallback(!error, error.value_or(""));
     }));
 }
 
-Picture RenderRoom() { return CameraShots::Whole({DefaultCamera, ObjectCamera}, Screen::Instance().size); }
+Int2 ScreenRect() { return Screen::Instance().size; }
+Picture RenderRoom() { return CameraShots::Whole({DefaultCamera, ObjectCamera}, ScreenRect()); }
 
 }  // namespace
 
 void CaptureScreenShotLocalCharacter(int slot, ResultCallback resultCallback, bool useFlash, SaveRecord saveRecord) {
-    const auto render = [] { return CameraShots::CutOut(CharacterPictureSize); };
+    const auto render = [] { return CameraShots::CutOut(CaptureRect); };
     CaptureToFile(useFlash, render, PictureFiles::GetCharacterPath(slot), std::move(saveRecord),
                   std::move(resultCallback));
 }
@@ -80,7 +81,7 @@ void CaptureScreenShotLocalDecoration(int index, ResultCallback resultCallback, 
 }
 
 void CaptureScreenShotLocalCustomBG(int index, ResultCallback resultCallback, SaveRecord saveRecord) {
-    const auto render = [] { return CameraShots::Whole({DefaultCamera}, Screen::Instance().size); };
+    const auto render = [] { return CameraShots::Whole({DefaultCamera}, ScreenRect()); };
     CaptureToFile(true, render, PictureFiles::CaptureScreenShotLocalBGName(index), std::move(saveRecord),
                   std::move(resultCallback));
 }
@@ -91,12 +92,12 @@ void CaptureScreenShotLocalTemp(ResultCallback resultCallback, bool useDefaultCa
     if (useDefaultCamera) cameras.push_back(DefaultCamera);
     if (useObjectCamera) cameras.push_back(ObjectCamera);
     if (useUICamera) cameras.push_back(UICamera);
-    const auto render = [cameras] { return CameraShots::Widened(cameras, SharePictureSize); };
+    const auto render = [cameras] { return CameraShots::Widened(cameras, CaptureChareRect); };
     CaptureToFile(true, render, PictureFiles::GetTempFilePath(), {}, std::move(resultCallback));
 }
 
 void CaptureScreenShotPicture(ResultCallback resultCallback) {
-    CommonUtility::StartCoroutine(Capture(true, RenderRoom, [resultCallback](const Picture& picture) {
+    CommonUtility::StartCoroutine(MakeTextrue(true, RenderRoom, [resultCallback](const Picture& picture) {
         if (picture) {
             SaveScreenShotPicture(*picture, GetScreenShotPictureFolder(), GetScreenShotFileNamePicture(),
                                   resultCallback);
@@ -110,9 +111,10 @@ void CaptureScreenShotMission(const RectTransform* frame, PictureCallback pictur
     if (!frame) return pictureCallback(std::nullopt, "rectTransform is nullptr.");
 
     const auto render = [frame = Ref<const RectTransform>(frame)] {
-        return frame ? CameraShots::Framed({DefaultCamera, ObjectCamera}, *frame, MissionPictureSize) : std::nullopt;
+        return frame ? CameraShots::Framed({DefaultCamera, ObjectCamera}, *frame, DefaultCaptureProfileSize)
+                     : std::nullopt;
     };
-    CommonUtility::StartCoroutine(Capture(true, render, [pictureCallback](Picture picture) {
+    CommonUtility::StartCoroutine(MakeTextrue(true, render, [pictureCallback](Picture picture) {
         const std::string error = picture ? "" : "MakeProfileTextrue Fail";
         pictureCallback(std::move(picture), error);
     }));

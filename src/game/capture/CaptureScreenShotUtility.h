@@ -16,15 +16,16 @@ class RectTransform;
 /// scene, so a callback that uses a component is wrapped in OwnedBy.
 namespace Vorn::CaptureScreenShotUtility {
 
-constexpr Int2 CharacterPictureSize{1024, 1024};
-constexpr Int2 MissionPictureSize{1024, 1024};
-constexpr Int2 SharePictureSize{1440, 2560};
+// The sizes of a character's picture, of a post's, and of the picture to share.
+constexpr Int2 CaptureRect{1024, 1024};
+constexpr Int2 DefaultCaptureProfileSize{1024, 1024};
+constexpr Int2 CaptureChareRect{1440, 2560};
 
-/// On failure `error` is the text to show.
+/// On failure `error` is the reason, for Notice::SaveFailed.
 using ResultCallback = std::function<void(bool success, const std::string& error)>;
 using PictureCallback = std::function<void(std::optional<Bitmap> picture, const std::string& error)>;
 /// Saves the record that names a picture that has just been written, usually by OffLineDataManager::TryChange. When it
-/// says false, the file is put back as it was and the capture fails with the text of "SAVE_FAILED". It is not called
+/// says false, the file is put back as it was and the capture fails with an empty text. It is not called
 /// once the scene that asked has gone.
 using SaveRecord = std::function<bool()>;
 

@@ -1,9 +1,9 @@
 #include "game/capture/PictureSharing.h"
 
 #include "data/tables/lookups/LanguageUtility.h"
-#include "framework/ui/message/MessageBoxUtility.h"
 #include "framework/util/CommonUtility.h"
 #include "game/capture/CaptureScreenShotUtility.h"
+#include "services/Notice.h"
 #include "services/ShareUtility.h"
 
 namespace Vorn::PictureSharing {
@@ -21,7 +21,7 @@ void Share(std::filesystem::path file) {
 void SaveAndShare(const Bitmap& picture, std::filesystem::path file) {
     using namespace CaptureScreenShotUtility;
     const auto saved = [file = std::move(file)](bool success, const std::string&) {
-        if (!success) MessageBoxUtility::MessageBoxConfirm(GetDescription("PICTURE_SAVE_FAILED"));
+        if (!success) Notice::Tell("PICTURE_SAVE_FAILED");
         Share(file);
     };
     SaveScreenShotPicture(picture, GetScreenShotPictureFolder(), GetScreenShotFileNamePicture(), saved);

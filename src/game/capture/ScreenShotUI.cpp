@@ -1,9 +1,7 @@
 #include "game/capture/ScreenShotUI.h"
 
-#include "data/GlobalValueUtility.h"
 #include "data/saves/pictures/PictureFiles.h"
 #include "data/tables/lookups/LanguageUtility.h"
-#include "framework/ui/message/MessageBoxUtility.h"
 #include "game/capture/CaptureScreenShotUtility.h"
 #include "game/capture/PictureSharing.h"
 #include "game/lists/ThumbnailUI.h"
@@ -11,6 +9,7 @@
 #include "game/menu/MainIconUI.h"
 #include "game/popups/ReviewPop.h"
 #include "platform/Device.h"
+#include "services/Notice.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 
 namespace Vorn {
@@ -40,7 +39,7 @@ void ScreenShotUI::DisAppearAction() {
     MainIconUI::Instance()->SetDefaultIconEnable(true);
     MainIconUI::Instance()->SetEnableTopIcon(true);
     BottomIconScrollController::Instance()->AppearAction();
-    ThumbnailUI::Instance()->SetThumbnailUI(ThumbnailType::Character, GlobalValueUtility::IsMissionState());
+    ThumbnailUI::Instance()->ShowCharacters();
     RemovePopUpIInterface();
 }
 
@@ -66,14 +65,14 @@ void ScreenShotUI::OnClickTwitter() {
 
 void ScreenShotUI::ScreenShotCapture() {
     CaptureScreenShotUtility::CaptureScreenShotPicture(OwnedBy(this, [](bool success, const std::string&) {
-        if (!success) return MessageBoxUtility::MessageBoxConfirm(GetDescription("PICTURE_SAVE_FAILED"));
+        if (!success) return Notice::Tell("PICTURE_SAVE_FAILED");
         ReviewPop::CheckReviewPop(ReviewPopCheckState::ScreenShot);
     }));
 }
 
 void ScreenShotUI::ScreenShotCaptureAndShare() {
     const auto share = [](bool success, const std::string& error) {
-        if (!success) return MessageBoxUtility::MessageBoxConfirm(error);
+        if (!success) return Notice::SaveFailed(error);
         PictureSharing::Share(PictureFiles::GetTempFilePath());
     };
     CaptureScreenShotUtility::CaptureScreenShotLocalTemp(OwnedBy(this, share), true, true, false);

@@ -12,6 +12,11 @@ public:
 
     void EnableUI(bool enable) { _uiGroup->SetActive(enable); }
 
+protected:
+    // The size of a picture whose longer side is `baseWidth` on the reference screen.
+    static Vec2 SquareSize(float baseWidth);
+    static Vec2 ScreenShapedSize(float baseWidth);
+
 private:
     Ref<SceneObject> _uiGroup;  // All that it shows.
 };

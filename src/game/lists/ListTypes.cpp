@@ -8,7 +8,6 @@
 #include "game/lists/items/ThumbnailBigScrollController.h"
 #include "game/lists/items/ThumbnailScrollController.h"
 #include "game/lists/items/ThumbnailScrollItem.h"
-#include "game/menu/AppRecommendIcon.h"
 #include "game/menu/BottomIconScrollItem.h"
 #include "game/menu/LoadingUI.h"
 #include "game/menu/MainIconUI.h"
@@ -17,7 +16,7 @@ namespace Vorn {
 
 void RegisterListTypes() {
     ComponentTypes& types = ComponentTypes::Instance();
-    types.Add<AppRecommendIcon, BottomIconScrollController, BottomIconScrollItem, LoadingUI, MainIconUI>();
+    types.Add<BottomIconScrollController, BottomIconScrollItem, LoadingUI, MainIconUI>();
     types.Add<PartsTypeListScrollController, PartsTypeListScrollItem, ThumbnailUI>();
     types.Add<ThumbnailBigScrollController, ThumbnailScrollController, ThumbnailScrollItem, ThumbnailScrollUI>();
     types.Add<CharacterItemUI, CharacterScrollController, CharacterScrollItem>();

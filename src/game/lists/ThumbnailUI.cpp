@@ -44,6 +44,8 @@ void ThumbnailUI::SetThumbnailUI(ThumbnailType type, bool isMission, Gender gend
     AppearAction();
 }
 
+void ThumbnailUI::ShowCharacters() { SetThumbnailUI(ThumbnailType::Character, GlobalValueUtility::IsMissionState()); }
+
 void ThumbnailUI::SetPrevThumbnailUI() {
     using enum ThumbnailType;
     const bool isMission = GlobalValueUtility::IsMissionState();

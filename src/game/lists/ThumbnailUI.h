@@ -32,6 +32,8 @@ public:
 
     /// Opens a list in place of the open one. Only `Parts` has a gender and a slot; slot None is the usual first tab.
     void SetThumbnailUI(ThumbnailType type, bool isMission, Gender gender = Gender::None, Parts parts = Parts::None);
+    /// The list that every other screen returns to.
+    void ShowCharacters();
     /// Opens the last list again, or the characters where that one no longer makes sense.
     void SetPrevThumbnailUI();
     void SetPrevType(ThumbnailType type) { _prevType = type; }

@@ -3,16 +3,17 @@
 #include "data/GlobalValueUtility.h"
 #include "data/authored/ScriptableObjectUtility.h"
 #include "data/saves/OffLineDataManager.h"
-#include "data/tables/lookups/LanguageUtility.h"
+#include "data/tables/lookups/AppRecommendUtility.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/events/PlayDataManager.h"
 #include "framework/scenes/SceneBase.h"
-#include "framework/ui/message/MessageBoxUtility.h"
+#include "framework/util/WaitSecond.h"
 #include "game/avatar/DecorationCharacterController.h"
 #include "game/capture/ScreenShotUI.h"
 #include "game/lists/ThumbnailUI.h"
 #include "game/lists/characters/CharacterSaveQuestion.h"
 #include "game/lists/items/ThumbnailScrollController.h"
-#include "game/menu/AppRecommendIcon.h"
 #include "game/menu/BottomIconScrollController.h"
 #include "game/mission/MissionDecorationUI.h"
 #include "game/mission/MissionMainPop.h"
@@ -22,6 +23,7 @@
 #include "game/room/handles/DecorationObjectScaleRotateUI.h"
 #include "platform/Config.h"
 #include "platform/Device.h"
+#include "services/Notice.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 #include "services/games/SocialToolUtility.h"
 
@@ -29,7 +31,9 @@ namespace Vorn {
 namespace {
 
 using FirebaseLogEvnet::FirebaseEventLog;
-using LanguageUtility::GetDescription;
+
+constexpr float AppShowSeconds = 3;
+constexpr float AppFadeSeconds = 0.4F;
 
 DecorationCharacterController& Editor() { return *DecorationCharacterController::Instance(); }
 bool IsInTutorial() { return OffLineDataManager::Instance().UserInfo().NeedTurtorial(); }
@@ -37,7 +41,7 @@ void MarkWhatIsWorn() { ThumbnailScrollController::Instance()->RefreshList(); }
 
 void LeaveEditor() {
     DecorationUIGroup::Instance()->SetEnable(true);
-    ThumbnailUI::Instance()->SetThumbnailUI(ThumbnailType::Character, GlobalValueUtility::IsMissionState());
+    ThumbnailUI::Instance()->ShowCharacters();
 }
 
 }  // namespace
@@ -65,7 +69,8 @@ void MainIconUI::Describe(Type<MainIconUI>& type) {
         .Field("_randomEquipCharacterBtnGroup", &Self::_randomEquipCharacterBtnGroup)
         .Field("_topBtnGroup", &Self::_topBtnGroup)
         .Field("_bgBackButtonObject", &Self::_bgBackButtonObject)
-        .Field("_appRecommendIcon", &Self::_appRecommendIcon)
+        .Field("_appRecommendBg", &Self::_appRecommendBg)
+        .Field("_appIconImage", &Self::_appIconImage)
         .Field("_screenShotUI", &Self::_screenShotUI)
         .Field("_decorationScaleRotateUI", &Self::_decorationScaleRotateUI)
         .Field("_optionPop", &Self::_optionPop)
@@ -154,8 +159,7 @@ void MainIconUI::OnClickInitDecorationBtn() {
         Room::Clear();
         FirebaseEventLog(FirebaseEvent::main_pop_reset_deco_o);
     };
-    MessageBoxUtility::MessageBoxConfirmCancel(GetDescription("DECORATION_ALL_DELETE"), OwnedBy(this, confirm),
-                                               [] { FirebaseEventLog(FirebaseEvent::main_pop_reset_deco_x); });
+    Notice::Ask(this, "DECORATION_ALL_DELETE", confirm, [] { FirebaseEventLog(FirebaseEvent::main_pop_reset_deco_x); });
 }
 
 void MainIconUI::OnClickCaptureBtn() {
@@ -175,7 +179,38 @@ void MainIconUI::OnClickQuillbyBtn() {
     Device::Instance().OpenAddress(Config::Instance().Text("maker.url"));
 }
 
-void MainIconUI::OnClickAppRecommend() { _appRecommendIcon->OpenStorePage(); }
+void MainIconUI::OnEnable() {
+    const int count = static_cast<int>(AppRecommendUtility::GetAppRecommendIndexList().size());
+    _appRecommendBg->SetActive(false);
+    if (count > 0) _appRotation = StartTask(RotateApps(count));
+}
+
+void MainIconUI::SetAppRecomment(int index) {
+    const AppRecommendCSVData* app = AppRecommendUtility::GetAppRecommendInfo(index);
+    if (!app) return;
+    _appRecommendIndex = app->Index;
+    _appIconImage->SetSprite(AppRecommendUtility::GetAppRecommendThumbnail(index));
+    // In the middle of a fade the icon is left clear, or it would flash for a frame.
+    if (!appRecommentTween) _appIconImage->SetColor(Color::White());
+    _appRecommendBg->SetActive(true);
+}
+
+void MainIconUI::OnClickAppRecommend() {
+    if (const auto* app = AppRecommendUtility::GetAppRecommendInfo(_appRecommendIndex))
+        Device::Instance().OpenAddress(app->AppUrl());
+}
+
+Task MainIconUI::RotateApps(int count) {
+    for (int index = 1;; index = index % count + 1) {
+        SetAppRecomment(index);
+        if (count == 1) co_return;
+        co_await WaitSecond::Get(AppShowSeconds);
+        appRecommentTween.Cancel();
+        appRecommentTween = Tweens::Alpha(_appIconImage->Object(), 0, AppFadeSeconds).From(1).PingPong(1);
+        co_await NextFrame();
+        co_await WaitSecond::Get(AppFadeSeconds);
+    }
+}
 
 void MainIconUI::OnClickTopBtn() {
     ThumbnailUI::Instance()->SetPrevThumbnailUI();
@@ -210,22 +245,17 @@ void MainIconUI::OnClickCharacterSaveBtn() {
     CharacterSaveQuestion::Ask(this, confirmed, LeaveEditor);
 }
 
-void MainIconUI::OnClickCharacterBackBtn() {
-    MessageBoxUtility::MessageBoxConfirmCancel(GetDescription("CHARACTER_EDIT_CANCEL"), OwnedBy(this, &LeaveEditor));
-}
+void MainIconUI::OnClickCharacterBackBtn() { Notice::Ask(this, "CHARACTER_EDIT_CANCEL", LeaveEditor); }
 
 void MainIconUI::OnClickCharacterInitBtn() {
     const auto confirm = [] {
         Editor().InitParts();
         MarkWhatIsWorn();
     };
-    MessageBoxUtility::MessageBoxConfirmCancel(GetDescription("PARTS_CLEAR"), OwnedBy(this, confirm));
+    Notice::Ask(this, "PARTS_CLEAR", confirm);
 }
 
-void MainIconUI::OnClickChangeGenderBtn() {
-    Editor().ChangeGender();
-    MarkWhatIsWorn();
-}
+void MainIconUI::OnClickChangeGenderBtn() { Editor().ChangeGender(); }
 
 void MainIconUI::RandomEquipCharacter() {
     const auto outfits = ScriptableObjectUtility::RandomPartsScriptableObject();

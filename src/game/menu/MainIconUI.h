@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "framework/behaviour/SceneSingleton.h"
 
 namespace Vorn {
 
-class AppRecommendIcon;
 class DecorationObjectScaleRotateUI;
+class Image;
 class MissionDecorationUI;
 class MissionMainPop;
 class OptionPop;
@@ -31,6 +32,8 @@ public:
     void EnableUI(bool enable);
     /// Moves the buttons up to the top of their canvas.
     void ChangeIconPosition();
+    /// Shows the icon of that recommended app, if there is one.
+    void SetAppRecomment(int index);
 
     // In the room.
     void OnClickOptionBtn();
@@ -57,6 +60,10 @@ public:
 
 private:
     void OnInstanceCreated() override;
+    void OnEnable() override;
+    void OnDisable() override { _appRotation.Stop(); }
+    /// Shows the recommended apps in turn.
+    Task RotateApps(int count);
     void ShowGamesServiceButtons(bool show);
 
     Ref<RectTransform> _mainIconRecttransform;
@@ -81,7 +88,8 @@ private:
     Ref<SceneObject> _topBtnGroup;
     Ref<SceneObject> _bgBackButtonObject;
 
-    Ref<AppRecommendIcon> _appRecommendIcon;
+    Ref<SceneObject> _appRecommendBg;
+    Ref<Image> _appIconImage;
     Ref<ScreenShotUI> _screenShotUI;
     Ref<DecorationObjectScaleRotateUI> _decorationScaleRotateUI;
     Ref<OptionPop> _optionPop;
@@ -90,6 +98,9 @@ private:
 
     MainViewType _currentType{};
     bool _isActiveAchieveLeaderBoardBtns = false;
+    int _appRecommendIndex = 0;
+    TaskHandle _appRotation;
+    Tween appRecommentTween;
 };
 
 }  // namespace Vorn

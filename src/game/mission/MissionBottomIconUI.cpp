@@ -5,7 +5,6 @@
 #include "data/saves/pictures/PictureFiles.h"
 #include "data/tables/lookups/StageUtility.h"
 #include "framework/ui/animation/AppearDisappearMoveObject.h"
-#include "framework/ui/message/MessageBoxUtility.h"
 #include "framework/util/ConstantUtility.h"
 #include "framework/util/WaitSecond.h"
 #include "game/capture/CaptureScreenShotUtility.h"
@@ -15,6 +14,7 @@
 #include "game/mission/StageEvents.h"
 #include "game/mission/posts/MissionDetailUI.h"
 #include "game/mission/profile/ProfileChangePop.h"
+#include "services/Notice.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 
@@ -110,7 +110,7 @@ void MissionBottomIconUI::OnClcickShareBtn() {
         _isDisableMissionOpenParticleGroup = false;
         FirebaseEventLog(_missionDetailUI->IsOpen() ? FirebaseEvent::mission_share_missiondetail
                                                     : FirebaseEvent::mission_share_missionmain);
-        if (!success) return MessageBoxUtility::MessageBoxConfirm(error);
+        if (!success) return Notice::SaveFailed(error);
         PictureSharing::SaveAndShare(PictureFiles::GetTempImageTexture2D().value_or(Bitmap()),
                                      PictureFiles::GetTempFilePath());
     };

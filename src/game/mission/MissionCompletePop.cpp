@@ -3,10 +3,8 @@
 #include "data/saves/OffLineDataManager.h"
 #include "data/saves/pictures/PictureBackup.h"
 #include "data/saves/pictures/PictureFiles.h"
-#include "data/tables/lookups/LanguageUtility.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/Image.h"
-#include "framework/ui/message/MessageBoxUtility.h"
 #include "framework/util/TimeUtility.h"
 #include "game/capture/PictureSharing.h"
 #include "game/mission/MissionDecorationUI.h"
@@ -15,6 +13,7 @@
 #include "game/mission/StageEvents.h"
 #include "game/mission/posts/MissionDetailUI.h"
 #include "game/popups/ReviewPop.h"
+#include "services/Notice.h"
 
 namespace Vorn {
 
@@ -75,7 +74,7 @@ void MissionCompletePop::OnClickModifyBtn() {
 }
 
 void MissionCompletePop::OnClickSaveBtn() {
-    if (!SavePost()) return MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_FAILED"));
+    if (!SavePost()) return Notice::SaveFailed();
 
     _missionDecorationUI->ClosePop(false);
     ClosePop();
@@ -92,6 +91,8 @@ bool MissionCompletePop::SavePost() const {
     if (!PictureFiles::SaveScreenShotLocal(_picture, file)) return false;
 
     const bool saved = OffLineDataManager::Instance().TryChange<LocalMissionData>([this](LocalMissionData& missions) {
+        // Past midnight, yesterday's posts would get today's date and use up its free stages.
+        missions.MissionEventInitializeCheck();
         ++missions.TodayClearMissionCount;
         missions.UnfinishedRandomStageIndex = 0;
         missions.AddClearMissionData(_currentMissionIndex, _currentStageIndex, _currentLikeValue);
@@ -105,7 +106,7 @@ void MissionCompletePop::OnClcickShareBtn() {
     const auto file = PictureFiles::GetMissionThumbnailPath(_currentMissionIndex);
     // A record that cannot be saved may be one that could not be read, and one of its posts may have this number.
     if (!OffLineDataManager::Instance().SaveMissionInfoData() || !PictureFiles::SaveScreenShotLocal(_picture, file))
-        return MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_FAILED"));
+        return Notice::SaveFailed();
 
     PictureSharing::SaveAndShare(_picture, file);
     StageEvents::Shared.Report(_currentStageIndex);

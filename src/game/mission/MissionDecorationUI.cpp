@@ -3,10 +3,8 @@
 #include "data/GlobalValueUtility.h"
 #include "data/saves/OffLineDataManager.h"
 #include "data/tables/catalogue/DecorationItemUtility.h"
-#include "data/tables/lookups/LanguageUtility.h"
 #include "data/tables/lookups/StageUtility.h"
 #include "engine/ui/graphics/Text.h"
-#include "framework/ui/message/MessageBoxUtility.h"
 #include "game/capture/CaptureScreenShotUtility.h"
 #include "game/lists/ThumbnailUI.h"
 #include "game/menu/MainIconUI.h"
@@ -16,6 +14,7 @@
 #include "game/mission/posts/PostLikes.h"
 #include "game/room/DecorationBGController.h"
 #include "game/room/Room.h"
+#include "services/Notice.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 
 namespace Vorn {
@@ -40,7 +39,7 @@ void MissionDecorationUI::OpenPop(int missionIndex, int stageIndex) {
     GlobalValueUtility::SetIsMissionState(true);
     GlobalValueUtility::SetCurrentMissionIndex(missionIndex);
     GlobalValueUtility::SetCurrentStageIndex(stageIndex);
-    ThumbnailUI::Instance()->SetThumbnailUI(ThumbnailType::Character, true);
+    ThumbnailUI::Instance()->ShowCharacters();
 
     const auto preset = GlobalValueUtility::CurrentStagePresetData();
     if (preset && DecorationItemUtility::GetDecorationItemInfo(preset->BGItemIndex))
@@ -71,8 +70,7 @@ void MissionDecorationUI::OnClickCloseBtn() {
 }
 
 void MissionDecorationUI::OnClickNextBtn() {
-    MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("MISSION_STAGE_POP_MESSAGE"),
-                                               OwnedBy(this, [this] { CapturePost(); }));
+    Notice::Ask(this, "MISSION_STAGE_POP_MESSAGE", [this] { CapturePost(); });
 }
 
 void MissionDecorationUI::CapturePost() {
@@ -84,7 +82,7 @@ void MissionDecorationUI::CapturePost() {
     const std::int64_t likes = PostLikes::Earned(missionIndex, postCount, cast);
 
     const auto captured = [=, this](std::optional<Bitmap> picture, const std::string& error) {
-        if (!picture) return MessageBoxUtility::MessageBoxConfirm(error);
+        if (!picture) return Notice::SaveFailed(error);
         _missionCompletePop->OpenPop(std::move(*picture), missionIndex, GlobalValueUtility::CurrentStageIndex(), likes);
     };
     CaptureScreenShotUtility::CaptureScreenShotMission(_captureRectTransform.Get(), OwnedBy(this, captured));

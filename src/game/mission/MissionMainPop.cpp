@@ -1,15 +1,14 @@
 #include "game/mission/MissionMainPop.h"
 
-#include "data/GlobalValueUtility.h"
 #include "data/saves/OffLineDataManager.h"
 #include "data/tables/lookups/LanguageUtility.h"
-#include "framework/ui/message/MessageBoxUtility.h"
 #include "game/lists/ThumbnailUI.h"
 #include "game/mission/MissionBottomIconUI.h"
 #include "game/mission/MissionTopUI.h"
 #include "game/mission/posts/MissionScrollController.h"
 #include "game/mission/profile/ProfileUI.h"
 #include "game/room/DecorationUIGroup.h"
+#include "services/Notice.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 
 namespace Vorn {
@@ -25,7 +24,7 @@ void AnnounceCelebrityOnce() {
 
     missions.IScelebrityAlarm = true;
     saves.SaveMissionInfoData();
-    MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("MISSION_POP_MESSAGE_SELEB"));
+    Notice::Tell("MISSION_POP_MESSAGE_SELEB");
     FirebaseLogEvnet::FirebaseEventLog(FirebaseEvent::mission_seleb);
 }
 
@@ -53,7 +52,7 @@ void MissionMainPop::ClosePop() {
     if (!IsOpen()) return;
     RemovePopUpIInterface();
     SetShown(false);
-    ThumbnailUI::Instance()->SetThumbnailUI(ThumbnailType::Character, GlobalValueUtility::IsMissionState());
+    ThumbnailUI::Instance()->ShowCharacters();
 }
 
 void MissionMainPop::RefreshMissionList() {

@@ -2,7 +2,7 @@
 
 namespace Vorn {
 
-/// Makes the components of the page and the stages known to scene data.
+/// Lets scene data name the components of the page and the stages.
 void RegisterMissionTypes();
 
 }  // namespace Vorn

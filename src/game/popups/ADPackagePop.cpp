@@ -4,8 +4,8 @@
 #include "data/tables/lookups/ADPackageItemUtility.h"
 #include "data/tables/lookups/LanguageUtility.h"
 #include "engine/ui/graphics/Text.h"
-#include "framework/ui/message/MessageBoxUtility.h"
 #include "framework/util/TimeUtility.h"
+#include "services/Notice.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 
@@ -64,10 +64,10 @@ void ADPackagePop::OnClickRewardBtn() {
 }
 
 void ADPackagePop::Grant() {
-    _isRecvItem = OffLineDataManager::Instance().TryChange<LocalPurchaseInfoData>(
+    _isRecvItem = Notice::TryChange<LocalPurchaseInfoData>(
         [this](auto& unlocks) { unlocks.AddADPackageItem(_adPackageItemIndex); });
     _isAdError = !_isRecvItem;
-    if (!_isRecvItem) return MessageBoxUtility::MessageBoxConfirm(GetDescription("SAVE_FAILED"));
+    if (!_isRecvItem) return;
     ChangeLastAdPackageRewardTime();
     SetRewardUI();
     FirebaseEventLog(FirebaseEvent::adpackage_pop_btn_get_reward);

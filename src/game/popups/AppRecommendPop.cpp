@@ -3,12 +3,12 @@
 #include "data/saves/OffLineDataManager.h"
 #include "data/tables/lookups/AppRecommendRewardUtility.h"
 #include "data/tables/lookups/AppRecommendUtility.h"
-#include "data/tables/lookups/LanguageUtility.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "framework/ui/message/MessageBoxUtility.h"
+#include "framework/util/CommonUtility.h"
 #include "framework/util/TimeUtility.h"
 #include "platform/Device.h"
+#include "services/Notice.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 #include "startup/LoginManager.h"
 
@@ -56,8 +56,8 @@ void AppRecommendPop::SetRewardUI() {
 }
 
 void AppRecommendPop::ShowGroups(bool rewarded) const {
-    for (const auto& object : _defaultObjectList) object->SetActive(!rewarded);
-    for (const auto& object : _rewardSuccObjectList) object->SetActive(rewarded);
+    CommonUtility::SetActive(_defaultObjectList, !rewarded);
+    CommonUtility::SetActive(_rewardSuccObjectList, rewarded);
 }
 
 void AppRecommendPop::OnClickRewardBtn() {
@@ -66,7 +66,7 @@ void AppRecommendPop::OnClickRewardBtn() {
     if (!app) return;
     Device::Instance().OpenAddress(app->AppUrl());
     if (SetAppRecommendReward(app->Index, app->RewardIndex)) return SetRewardUI();
-    MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_FAILED"));
+    Notice::SaveFailed();
 }
 
 bool AppRecommendPop::SetAppRecommendReward(int appRecommendIndex, int appRecommendRewardIndex) {

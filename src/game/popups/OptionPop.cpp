@@ -16,6 +16,7 @@
 #include "game/popups/OptionPopLanguageUI.h"
 #include "platform/Device.h"
 #include "services/LocalNotificationUtility.h"
+#include "services/Notice.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 
 namespace Vorn {
@@ -145,8 +146,7 @@ void OptionPop::ChangeLanguage(LanguageType type) {
 }
 
 void OptionPop::OnClickLogout() {
-    MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("OPTION_MSG_LOG_OUT"),
-                                               [] { World::Instance().Quit(); });
+    Notice::Ask(this, "OPTION_MSG_LOG_OUT", [] { World::Instance().Quit(); });
 }
 
 }  // namespace Vorn

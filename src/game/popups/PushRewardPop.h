@@ -23,6 +23,10 @@ public:
     static Asset<Sprite> GetThumbnailSprite(LocalPushRewardType type, int index);
 
 private:
+    // Optional. No gift is a ticket, so a window that has these hides them.
+    Ref<SceneObject> _ticketImage;
+    Ref<SceneObject> _ticketCountGroup;
+    Ref<SceneObject> _ticketCountText;
     Ref<Image> _otherImage;
     Ref<SceneObject> _rotateObject;
 };

@@ -11,8 +11,6 @@ namespace Vorn {
 
 namespace {
 
-constexpr float ResetScale = 3;
-
 DecorationObjectListController& List() { return *DecorationObjectListController::Instance(); }
 
 }  // namespace
@@ -62,7 +60,7 @@ void DecorationObjectItemController::SetDragSize(float width, float height) {
 }
 
 void DecorationObjectItemController::SetReset() {
-    DragScaleObject->SetScale(Vec3(ResetScale));
+    DragScaleObject->SetScale(Vec3(DecorationObjectListController::ResetScale));
     DragRotateObject->SetRotation(Quat());
     List().SetSelectObejct(&Object());
 }

@@ -82,11 +82,7 @@ AvatarController* DecorationObjectListController::TakeAvatar(Gender gender, bool
     if (!handle) return nullptr;
 
     AvatarController& avatar = *handle->Value();
-    if (isDefaultParts) {
-        avatar.SetDefaultPartsAll();
-    } else {
-        avatar.EquipPartsList(partsList);
-    }
+    avatar.Dress(isDefaultParts, partsList);
     avatar.EnableDragComponent(true);
     avatar.DragRotateObject->SetEnabled(false);
     avatar.Object().SetActive(true);

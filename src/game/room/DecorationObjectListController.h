@@ -15,6 +15,9 @@ class DecorationObjectScaleRotateUI;
 /// front. Adding to a full room tells the player so; an item that is no pet or vehicle is ignored.
 class DecorationObjectListController final : public SceneSingleton<DecorationObjectListController> {
 public:
+    /// What the panel's reset button makes of a thing.
+    static constexpr float ResetScale = 3;
+
     static void Describe(Type<DecorationObjectListController>& type);
 
     SceneObject* ObjectParent() const { return _objectParent.Get(); }

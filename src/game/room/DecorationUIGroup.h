@@ -7,8 +7,6 @@ namespace Vorn {
 /// Shows or hides the whole room, which makes way for the character editor.
 class DecorationUIGroup final : public SceneSingleton<DecorationUIGroup> {
 public:
-    static void Describe(Type<DecorationUIGroup>& type) { type.Method("SetEnable", &DecorationUIGroup::SetEnable); }
-
     void SetEnable(bool enable) { Object().SetActive(enable); }
 };
 

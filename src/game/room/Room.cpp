@@ -3,7 +3,6 @@
 #include "data/GlobalValueUtility.h"
 #include "data/saves/records/DecorationInfoData.h"
 #include "data/tables/lookups/LanguageUtility.h"
-#include "framework/ui/message/MessageBoxUtility.h"
 #include "framework/ui/overlay/TossMessage.h"
 #include "game/avatar/AvatarController.h"
 #include "game/lists/ThumbnailUI.h"
@@ -13,6 +12,7 @@
 #include "game/room/DecorationObjectListController.h"
 #include "game/room/DecorationUIItemController.h"
 #include "game/room/DecorationUIListController.h"
+#include "services/Notice.h"
 
 namespace Vorn::Room {
 
@@ -20,6 +20,12 @@ namespace {
 
 DecorationObjectListController& Things() { return *DecorationObjectListController::Instance(); }
 DecorationUIListController& FlatItems() { return *DecorationUIListController::Instance(); }
+
+void RemoveEverything() {
+    DecorationBGController::Instance()->InitBG();
+    Things().DeleteItemAll();
+    FlatItems().DeleteItemAll();
+}
 
 void ShowHintOnce(std::string_view key) {
     if (key.empty() || !GlobalValueUtility::ShowInstanceMessage()) return;
@@ -30,14 +36,12 @@ void ShowHintOnce(std::string_view key) {
 }  // namespace
 
 void Clear() {
-    DecorationBGController::Instance()->InitBG();
-    Things().DeleteItemAll();
-    FlatItems().DeleteItemAll();
+    RemoveEverything();
     Things().InitCreatePosition();
 }
 
 void Restore(const DecorationInfoData& room) {
-    Clear();
+    RemoveEverything();
     DecorationBGController::Instance()->SetBG(room.BGItemIndex, room.IsCustomBG);
     for (const DecorationCharacter& doll : room.DecorationCharacterList) {
         Things().AddAvatar(doll.Gender, doll.PartsList, doll.AnimationIndex, doll.Position, doll.Rotation, doll.Scale,
@@ -87,7 +91,7 @@ void OnThingTouched(std::string_view hintKey) {
 
 bool CheckSpace(int count, int maxCount) {
     if (count < maxCount) return true;
-    MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("EXCEED_OBJECT_COUNT"));
+    Notice::Tell("EXCEED_OBJECT_COUNT");
     return false;
 }
 

@@ -127,7 +127,7 @@ void TurtorialController::ShowTarget() {
     SceneObject* original = FindTarget();
     if (!original || !original->IsActive()) {
         if (IsEditing()) return Aim(Target::SaveButton);
-        ThumbnailUI::Instance()->SetThumbnailUI(ThumbnailType::Character, false);
+        ThumbnailUI::Instance()->ShowCharacters();
         return Aim(_target);
     }
     DestroyCopy();

@@ -1,7 +1,6 @@
 #include "services/ads/RewardedVideo.h"
 
-#include "data/tables/lookups/LanguageUtility.h"
-#include "framework/ui/message/MessageBoxUtility.h"
+#include "services/Notice.h"
 #include "services/ads/ADManager.h"
 
 namespace Vorn::RewardedVideo {
@@ -12,7 +11,7 @@ void Show(const Tracked* owner, Action rewarded, Action unrewarded) {
     };
     const auto failed = [closed](const std::string&) {
         closed(false);
-        MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("AD_LOADFAIL"));
+        Notice::Tell("AD_LOADFAIL");
     };
     ADManager::Instance().ShowAd(AdFormat::REWARDED_VIDEO, OwnedBy(owner, closed), OwnedBy(owner, failed));
 }
@@ -22,7 +21,7 @@ void Offer(const Tracked* owner, std::string_view questionKey, Action rewarded, 
         if (accepted) accepted();
         Show(owner, rewarded);
     };
-    MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription(questionKey), OwnedBy(owner, agreed));
+    Notice::Ask(owner, questionKey, agreed);
 }
 
 }  // namespace Vorn::RewardedVideo

@@ -3,7 +3,7 @@
 #include "data/tables/catalogue/PartsUtility.h"
 #include "engine/render/model/Animation.h"
 #include "game/avatar/AvatarManager.h"
-#include "play/editor/EditorPlayTest.h"
+#include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 constexpr Parts DefaultSlots = Parts::Face | Parts::Eyes | Parts::EyesBrow | Parts::Mouth | Parts::Hair |
                                Parts::Jacket | Parts::Pants | Parts::Shoes;
 
-class AvatarTest : public EditorPlayTest {
+class AvatarTest : public MainScreenTest {
 protected:
     void SetUp() override { ReachMain(); }
 

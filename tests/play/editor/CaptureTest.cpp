@@ -5,7 +5,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/RectTransform.h"
 #include "game/capture/CaptureScreenShotUtility.h"
-#include "play/editor/EditorPlayTest.h"
+#include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
 namespace {
@@ -34,7 +34,7 @@ children:
     children: [{name: Menu, rect: {anchor: stretch}, components: {Image: {color: "#FFFFFF"}}}]
 )";
 
-class CaptureTest : public EditorPlayTest, public testing::WithParamInterface<Int2> {
+class CaptureTest : public MainScreenTest, public testing::WithParamInterface<Int2> {
 protected:
     void SetUp() override {
         options.screenSize = GetParam();
@@ -48,7 +48,7 @@ protected:
     /// Lets the capture that was started finish.
     Bitmap Written(const std::filesystem::path& file) {
         Play("wait 0.5");
-        return Bitmap::Decode(Files::Read(file).value(), file);
+        return ReadPicture(file);
     }
 };
 

@@ -1,12 +1,12 @@
 #include "data/saves/pictures/PictureFiles.h"
 #include "data/tables/lookups/LanguageUtility.h"
 #include "engine/ui/controls/Slider.h"
-#include "play/editor/EditorPlayTest.h"
+#include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
 namespace {
 
-class CharacterEditorTest : public EditorPlayTest {
+class CharacterEditorTest : public MainScreenTest {
 protected:
     void SetUp() override { ReachMain(); }
 
@@ -53,8 +53,9 @@ TEST_F(CharacterEditorTest, AFailedSaveKeepsTheOutfitInTheEditorAndTheOldCharact
     const Vec3 scale = Doll().CurrentScale();
     ASSERT_NE(outfit, oldOutfit);
 
-    const std::pair<const char*, std::string> faults[] = {
-        {"Character_2", "SaveScreenShotLocal Fail"}, {"CharacterInfo", LanguageUtility::GetDescription("SAVE_FAILED")}};
+    const std::string sorry = LanguageUtility::GetDescription("SAVE_FAILED");
+    const std::pair<const char*, std::string> faults[] = {{"Character_2", sorry + "\nSaveScreenShotLocal Fail"},
+                                                          {"CharacterInfo", sorry}};
     for (const auto& [file, message] : faults) {
         SCOPED_TRACE(file);
         const Files::WriteFault fault(Breaking(file));

@@ -2,13 +2,13 @@
 #include "data/saves/pictures/PictureFiles.h"
 #include "data/tables/lookups/LocalPushRewardUtility.h"
 #include "game/MainScene.h"
-#include "play/editor/EditorPlayTest.h"
+#include "play/harness/MainScreenTest.h"
 #include "startup/LoginManager.h"
 
 namespace Vorn {
 namespace {
 
-using MainSceneTest = EditorPlayTest;
+using MainSceneTest = MainScreenTest;
 
 TEST_F(MainSceneTest, TheTwoDefaultCharactersAreMadeOnlyOnce) {
     ReachMain();
@@ -18,7 +18,7 @@ TEST_F(MainSceneTest, TheTwoDefaultCharactersAreMadeOnlyOnce) {
     EXPECT_EQ(Characters()[1].Gender, Gender::Female);
 
     Characters().clear();
-    ASSERT_TRUE(OffLineDataManager::Instance().SaveCharacterInfoData());
+    ASSERT_TRUE(Saves().SaveCharacterInfoData());
     Play("restart");
     ReachMain();
     EXPECT_THAT(Characters(), IsEmpty());
@@ -55,7 +55,7 @@ TEST_F(MainSceneTest, APlayerWhoComesBackWhenRemindedGetsHerRewardOnce) {
     Play("restart");
     ReachMain();
     EXPECT_THAT(Popups(), ElementsAre("ThumbnailUI"));
-    EXPECT_TRUE(OffLineDataManager::Instance().PurchaseInfo().IsRewardPurchasePartsItem(row.RewardValue));
+    EXPECT_TRUE(Saves().PurchaseInfo().IsRewardPurchasePartsItem(row.RewardValue));
 }
 
 TEST_F(MainSceneTest, TheSceneCanBeLoadedAgainWithDollsOutOfTheirPools) {

@@ -1,5 +1,5 @@
 #include "engine/ui/input/Input.h"
-#include "play/editor/EditorPlayTest.h"
+#include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
 namespace {
@@ -8,7 +8,7 @@ constexpr const char* Steps[] = {"OnClickCharacterPlusBtn", "OnClickItem",     "
                                  "OnClickCharacterSaveBtn", "ClickConfirmBtn", "OnClickCharacterBtn"};
 constexpr int SaveStep = 3, ConfirmStep = 4, PlaceStep = 5, StepCount = 6;
 
-class TutorialTest : public EditorPlayTest {
+class TutorialTest : public MainScreenTest {
 protected:
     void Begin() {
         ReachTitle();

@@ -1,13 +1,11 @@
 #include "data/saves/pictures/PictureFiles.h"
 #include "game/room/DecorationObjectListController.h"
-#include "play/lists/ListsTest.h"
+#include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
 namespace {
 
-constexpr int LongHair = 534;
-
-class CharacterListTest : public ListsTest {
+class CharacterListTest : public MainScreenTest {
 protected:
     static std::vector<int> Indexes() {
         std::vector<int> indexes;
@@ -16,7 +14,7 @@ protected:
     }
 
     static void FillUpTo(int count) {
-        LocalCharacterInfoData& record = OffLineDataManager::Instance().CharacterInfo();
+        LocalCharacterInfoData& record = Saves().CharacterInfo();
         while (std::ssize(Characters()) < count)
             record.AddCharacter(record.GetNextCharacterIndex(), Gender::Female, Characters()[1].PartsList, 0);
     }

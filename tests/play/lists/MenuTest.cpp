@@ -6,19 +6,13 @@
 #include "game/room/DecorationBGController.h"
 #include "game/room/Room.h"
 #include "platform/Config.h"
-#include "play/lists/ListsTest.h"
+#include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
 namespace {
 
-class MenuTest : public ListsTest {
+class MenuTest : public MainScreenTest {
 protected:
-    static std::size_t PlacedCount() {
-        const RoomContents room = Room::Contents();
-        return room.characters.size() + room.objects.size() + room.uiItems.size();
-    }
-    static DecorationBGController& Background() { return *DecorationBGController::Instance(); }
-
     Names MenuButtons() {
         Names names;
         for (const auto& control : View().controls) {
@@ -45,11 +39,11 @@ TEST_F(MenuTest, EachCategoryFurnishesTheRoomAndResetEmptiesIt) {
 
     Tap("ResetRoom");
     Answer("DECORATION_ALL_DELETE", "Cancel");
-    EXPECT_EQ(PlacedCount(), 4U);
+    EXPECT_EQ(PlacedCount(), 4);
     EXPECT_EQ(Background().BGItemIndex(), 1016);
     Tap("ResetRoom");
     Answer("DECORATION_ALL_DELETE");
-    EXPECT_EQ(PlacedCount(), 0U);
+    EXPECT_EQ(PlacedCount(), 0);
     EXPECT_EQ(Background().BGItemIndex(), 0);
     EXPECT_THAT(NewEvents(), ElementsAre("main_pop_reset_deco_x", "main_pop_reset_deco_o"));
 }
@@ -87,7 +81,7 @@ TEST_F(MenuTest, EachViewHasItsOwnButtonsAndAMissionFewer) {
     EXPECT_THAT(inRoom, UnorderedElementsAre("Settings", "Trophies", "Brand", "RecommendedApp", "ResetRoom", "SaveRoom",
                                              "Capture", "MyPage"));
 
-    OffLineDataManager::Instance().MissionInfo().UnfinishedRandomStageIndex = 2;
+    Missions().UnfinishedRandomStageIndex = 2;
     Play("tap MyPage\nuntil StartStage\ntap StartStage\nuntil NewCharacter");
     EXPECT_THAT(MenuButtons(), IsEmpty());
     Dress();
@@ -167,7 +161,7 @@ TEST_F(MenuTest, AnImportedBackgroundLeadsTheListUntilItIsDeleted) {
     EXPECT_FALSE(Background().IsCustomBG());
     EXPECT_EQ(Reachable("Imported0"), 0U);
     Play("restart");
-    EXPECT_EQ(OffLineDataManager::Instance().CustomBGInfo().CustomBGCount(), 0);
+    EXPECT_EQ(Saves().CustomBGInfo().CustomBGCount(), 0);
 }
 
 // No icon of the category bar leads to this list.
@@ -180,7 +174,7 @@ TEST_F(MenuTest, AReadyMadeRoomReplacesHersOnceSheAgrees) {
     NewEvents();
     Pick(preset);
     Answer("MAIN_PRESET_CHANGE_POPUP", "Cancel");
-    EXPECT_EQ(PlacedCount(), 1U);
+    EXPECT_EQ(PlacedCount(), 1);
     Pick(preset);
     Answer("MAIN_PRESET_CHANGE_POPUP");
     EXPECT_THAT(NewEvents(), ElementsAre("main_preset_cancel", "main_preset_change"));

@@ -1,6 +1,6 @@
 #include "game/room/DecorationBGController.h"
 #include "game/room/DecorationUIListController.h"
-#include "play/lists/ListsTest.h"
+#include "play/harness/MainScreenTest.h"
 #include "startup/LoginManager.h"
 
 namespace Vorn {
@@ -14,7 +14,7 @@ constexpr int LockedBackground = 1009;
 constexpr int LockedSticker = 4011;
 constexpr int RewardEyes = 212;
 
-class UnlockTest : public ListsTest {
+class UnlockTest : public MainScreenTest {
 protected:
     void Unlock(int index) {
         Play("ad reward");
@@ -85,14 +85,14 @@ TEST_F(UnlockTest, EachKindOfItemHasItsOwnRecordAndEvents) {
     NewEvents();
     Unlock(LockedBackground);
     EXPECT_THAT(NewEvents(), unlockedWith("ticket_used_BG", "main_add_BG"));
-    EXPECT_EQ(DecorationBGController::Instance()->BGItemIndex(), LockedBackground);
+    EXPECT_EQ(Background().BGItemIndex(), LockedBackground);
     EXPECT_THAT(Badges(LockedBackground), IsEmpty());
 
     Tap("Decoration_2DTab");
     NewEvents();
     Unlock(LockedSticker);
     EXPECT_THAT(NewEvents(), unlockedWith("ticket_used_2D", "main_add_2d"));
-    EXPECT_EQ(DecorationUIListController::Instance()->UIItemCount(), 1);
+    EXPECT_EQ(Flats().UIItemCount(), 1);
 
     Tap("CharacterTab");
     Dress();

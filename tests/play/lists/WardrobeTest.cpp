@@ -1,23 +1,21 @@
 #include "game/lists/PartsTypeListScrollController.h"
-#include "game/lists/items/ItemCatalogue.h"
 #include "game/menu/MainIconUI.h"
-#include "play/lists/ListsTest.h"
+#include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
 namespace {
 
 constexpr int BoysDefaultHair = 502;
 constexpr int KittenHair = 504;  // At the far end of its list.
-constexpr int LongHair = 534;
 
-using WardrobeTest = ListsTest;
+using WardrobeTest = MainScreenTest;
 
 struct Wearer {
     UIABTestType group;
     Gender gender;
 };
 
-class EveryTabTest : public ListsTest, public testing::WithParamInterface<Wearer> {
+class EveryTabTest : public MainScreenTest, public testing::WithParamInterface<Wearer> {
 protected:
     static bool Has(ThumbnailScrollInfo item) {
         return item.Type == ThumbnailType::Motion ? Editor().GetCurrentMotionIndex() == item.Index
@@ -27,7 +25,7 @@ protected:
     void PutOnAndTakeOff() {
         std::size_t position = 1;
         const auto itemAt = [&] { return SmallGrid().SlotAt<ThumbnailScrollUI>(position)->CurrentInfo().value(); };
-        while (Has(itemAt()) || ItemCatalogue::NeedsVideo(itemAt().Type, itemAt().Index)) ++position;
+        while (Has(itemAt()) || ThumbnailScrollUI::NeedsVideo(itemAt().Type, itemAt().Index)) ++position;
         const ThumbnailScrollInfo item = itemAt();
         const std::vector<int> defaults = Doll().CurrentPartsIndexList();
 
@@ -138,7 +136,7 @@ TEST_F(WardrobeTest, AThumbnailIsNotReadUntilItsRowComesIntoView) {
     Shot();
     ASSERT_FALSE(HasFailure());
 
-    EXPECT_THROW(ItemCatalogue::GetThumbnailSprite(ThumbnailType::Parts, KittenHair), DataError);
+    EXPECT_THROW(ThumbnailScrollUI::GetThumbnailSprite(ThumbnailType::Parts, KittenHair), DataError);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "play/mission/MissionTest.h"
 
-#include "data/tables/lookups/LanguageUtility.h"
 #include "engine/scene/World.h"
 
 namespace Vorn {
@@ -8,8 +7,7 @@ namespace Vorn {
 SceneObject* OnPage(std::string_view path) { return World::Instance().Find("Mission")->Find("Page/Sheet")->Find(path); }
 
 void MissionTest::ReachPage(const std::vector<std::int64_t>& likes) {
-    ReachMain();
-    User().IsViewReviewPop = true;
+    ReachRoom();
     for (const std::int64_t count : likes) Missions().AddClearMissionData(Missions().GetNextMissionIndex(), 1, count);
 
     Play("wait 0.3");
@@ -27,23 +25,6 @@ void MissionTest::Finish() { Play("tap FinishStage\nuntil Confirm\ntap Confirm\n
 void MissionTest::Post() {
     Finish();
     Play("tap PostResult\nuntil CloseDetail\ntap CloseDetail");
-}
-
-void MissionTest::Obstruct(const std::filesystem::path& file) {
-    std::filesystem::remove(file);
-    std::filesystem::create_directories(file / "in the way");
-}
-
-void MissionTest::Acknowledge(std::string_view key, std::source_location where) {
-    Play("until Confirm 2", where);
-    EXPECT_THAT(Texts(), Contains(LanguageUtility::GetDescription(key))) << "line " << where.line();
-    Play("tap Confirm\nwait 0.3", where);
-}
-
-PlayTest::Names MissionTest::EventsOf(std::string_view prefix) const {
-    Names events = Events();
-    std::erase_if(events, [=](const std::string& event) { return !event.starts_with(prefix); });
-    return events;
 }
 
 }  // namespace Vorn

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "data/saves/OffLineDataManager.h"
-#include "play/harness/PlayTest.h"
+#include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
 
@@ -9,14 +8,11 @@ namespace Vorn {
 SceneObject* OnPage(std::string_view path);
 
 /// The game on its way to the player's page, with no review request in between.
-class MissionTest : public PlayTest {
+class MissionTest : public MainScreenTest {
 protected:
     static constexpr int FixedBackgroundStage = 1;
     static constexpr int FreeStage = 2;
     static constexpr int RecommendStage = 4;
-
-    static LocalMissionData& Missions() { return OffLineDataManager::Instance().MissionInfo(); }
-    static LocalUserInfoData& User() { return OffLineDataManager::Instance().UserInfo(); }
 
     /// From the start of the game, with posts of these likes added, oldest first. They have no pictures.
     void ReachPage(const std::vector<std::int64_t>& likes = {});
@@ -26,14 +22,6 @@ protected:
     void Finish();
     /// From a stage to the page, with one post more.
     void Post();
-
-    /// Puts a folder where the file is to be written. Removing that mends it.
-    static void Obstruct(const std::filesystem::path& file);
-    std::filesystem::path RecordFile(std::string_view name) const { return options.dataFolder / "Data" / name; }
-    /// The box with that text is up; confirms it.
-    void Acknowledge(std::string_view key, std::source_location where = std::source_location::current());
-    /// Those whose names start so, oldest first.
-    Names EventsOf(std::string_view prefix) const;
 };
 
 }  // namespace Vorn

@@ -49,9 +49,10 @@ TEST_F(PageTest, HerOwnLikeShowsInBothListsAndIsKept) {
     EXPECT_TRUE(Missions().IsLike(0));
     EXPECT_FALSE(Missions().IsLike(1));
 
-    Obstruct(RecordFile("MissionInfo.data"));
+    const Files::WriteFault fault(Breaking("MissionInfo"));
     Play("tap LikePost");
-    Acknowledge("SAVE_FAILED");
+    log.TakeError("MissionInfo");
+    Answer("SAVE_FAILED");
     EXPECT_FALSE(Missions().IsLike(1));
 }
 
@@ -96,7 +97,7 @@ TEST_F(PageTest, ACelebrityIsToldOnceSheHasAName) {
     EXPECT_FALSE(crowned());
 
     Play(reopen);
-    Acknowledge("MISSION_POP_MESSAGE_SELEB");
+    Answer("MISSION_POP_MESSAGE_SELEB");
     EXPECT_TRUE(crowned());
 
     Play("restart");

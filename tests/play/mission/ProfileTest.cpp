@@ -1,6 +1,5 @@
 #include "data/saves/pictures/PictureFiles.h"
 #include "engine/core/Files.h"
-#include "engine/image/Png.h"
 #include "game/mission/profile/SkinScrollController.h"
 #include "play/mission/MissionTest.h"
 
@@ -14,9 +13,8 @@ protected:
     void Edit() { Play("until EditProfile 1\ntap EditProfile\nwait 0.3"); }
     /// Everything that can be changed; the introduction is still being typed.
     void ChangeEverything() {
-        const auto photo = folder.Write("photo.png", Png::Encode(Bitmap({300, 200}, Green)));
-        Play("pick " + photo.string() + R"(
-            tap ChangePicture
+        OfferPhoto(Bitmap({300, 200}, Green));
+        Play(R"(tap ChangePicture
             wait 0.5
             tap ChooseSkin 1
             tap NameField
@@ -37,8 +35,8 @@ TEST_F(ProfileTest, KeepsWhatSheSaves) {
     EXPECT_THAT(EventsOf("mission_predit_btn_done"),
                 ElementsAre("mission_predit_btn_done_pic", "mission_predit_btn_done_name",
                             "mission_predit_btn_done_intro", "mission_predit_btn_done_skin"));
-    const auto file = PictureFiles::GetProfilePath();
-    EXPECT_EQ(Bitmap::Decode(Files::Read(file).value(), file.string()).Size(), Int2(128));
+
+    EXPECT_EQ(ReadPicture(PictureFiles::GetProfilePath()).Size(), Int2(128));
 
     for (const bool restarted : {false, true}) {
         SCOPED_TRACE(restarted);
@@ -56,11 +54,13 @@ TEST_F(ProfileTest, ChangesNothingWhenSheLeavesOrTheSaveFails) {
     const Pixel rose = TitleBar();
     Edit();
     ChangeEverything();
-    Obstruct(RecordFile("UserInfo.data"));
-    Play("tap SaveProfile");
-    Acknowledge("SAVE_FAILED");
+    {
+        const Files::WriteFault fault(Breaking("UserInfo"));
+        Play("tap SaveProfile");
+        log.TakeError("UserInfo");
+    }
+    Answer("SAVE_FAILED");
     EXPECT_THAT(Texts(), Contains("Little Star별")) << "she can try again";
-    std::filesystem::remove_all(RecordFile("UserInfo.data"));
 
     Play("back\nuntil StartStage 1\nwait 0.3");
     EXPECT_EQ(User().NickName(), "Little Star");

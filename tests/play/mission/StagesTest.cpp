@@ -4,7 +4,6 @@
 #include "data/saves/pictures/PictureFiles.h"
 #include "data/tables/lookups/StageUtility.h"
 #include "engine/core/Files.h"
-#include "engine/image/Png.h"
 #include "game/room/DecorationBGController.h"
 #include "game/room/Room.h"
 #include "play/mission/MissionTest.h"
@@ -14,8 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using StagesTest = MissionTest;
-
-Bitmap ReadPicture(const fs::path& file) { return Bitmap::Decode(Files::Read(file).value(), file.string()); }
 
 bool Sparkles() { return OnPage("BottomBar/Invitation")->IsActive(); }
 
@@ -31,10 +28,10 @@ TEST_F(StagesTest, ThreeADayAreFreeAndEachOneMoreTakesAVideo) {
     EXPECT_EQ(Reachable("OpenPost"), 3);
 
     Play("tap StartStage\nuntil Cancel\ntap Cancel\nwait 0.3\nad skip\ntap StartStage");
-    Acknowledge("MISSION_POP_TIMECHECK_FALSE");
+    Answer("MISSION_POP_TIMECHECK_FALSE");
     Play("wait 1\nad fail\ntap StartStage");
-    Acknowledge("MISSION_POP_TIMECHECK_FALSE");
-    Acknowledge("AD_LOADFAIL");
+    Answer("MISSION_POP_TIMECHECK_FALSE");
+    Answer("AD_LOADFAIL");
     EXPECT_THAT(Popups(), ElementsAre("MissionMainPop"));
 
     Play("wait 1\nad reward\ntap StartStage\nuntil Confirm\ntap Confirm\nuntil FinishStage");
@@ -109,7 +106,7 @@ TEST_F(StagesTest, EachTypeOfStageHasItsRules) {
         const auto preset = StageUtility::GetStagePresetData(stage);
         EXPECT_EQ(Events().back(), event);
         EXPECT_THAT(Room::Contents().characters, IsEmpty());
-        EXPECT_EQ(DecorationBGController::Instance()->BGItemIndex(), preset->BGItemIndex);
+        EXPECT_EQ(Background().BGItemIndex(), preset->BGItemIndex);
         EXPECT_EQ(Reachable("SaveRoom") + Reachable("MyPage"), 0);
 
         EXPECT_EQ(Reachable("NewCharacter") > 0, ownDolls);
@@ -136,7 +133,7 @@ TEST_F(StagesTest, TheBarMakesWayForTheEditorsOfDollsAndPhotos) {
     EXPECT_THAT(Texts(), Not(Contains("Next")));
     Play("back\nuntil Cancel\ntap Cancel\nuntil FinishStage 1\ntap OpenList\ntap BGTab");
 
-    Play("pick " + folder.Write("photo.png", Png::Encode(Bitmap(Int2(64), {0, 200, 0, 255}))).string());
+    OfferPhoto(Bitmap(Int2(64), {0, 200, 0, 255}));
     Play("tap ImportBackground\nuntil @OnClickSaveCustomBGBtn 2");
     EXPECT_THAT(Texts(), Not(Contains("Next")));
     Play("tap @OnClickSaveCustomBGBtn\nuntil FinishStage 3");
@@ -156,7 +153,7 @@ TEST_F(StagesTest, WithNoStageLeftToDrawSheStillPlays) {
 
     EnterStage(0);
     EXPECT_THAT(Texts(), Not(Contains(HasSubstr("#"))));
-    EXPECT_EQ(DecorationBGController::Instance()->BGItemIndex(), 0);
+    EXPECT_EQ(Background().BGItemIndex(), 0);
     Post();
     EXPECT_THAT(Missions().GetExceptStageIndexList(), ElementsAre(-1, 1));
 }
@@ -193,14 +190,14 @@ TEST_F(StagesTest, APostThatCannotBeWrittenCountsNothingAndKeepsHerRoom) {
     Finish();
 
     const fs::path picture = PictureFiles::GetMissionThumbnailPath(0);
-    for (const fs::path& file : {picture, RecordFile("MissionInfo.data")}) {
+    for (const std::string file : {"Mission_0", "MissionInfo"}) {
         SCOPED_TRACE(file);
-        Obstruct(file);
+        const Files::WriteFault fault(Breaking(file));
         Play("tap PostResult");
-        Acknowledge("SAVE_FAILED");
-        if (file == picture) {
+        Answer("SAVE_FAILED");
+        if (file == "Mission_0") {
             Play("tap ShareResult");
-            Acknowledge("SAVE_FAILED");
+            Answer("SAVE_FAILED");
             Play("wait 1");
             EXPECT_EQ(Reachable("ShareOpen"), 0);
         }
@@ -210,7 +207,7 @@ TEST_F(StagesTest, APostThatCannotBeWrittenCountsNothingAndKeepsHerRoom) {
         EXPECT_EQ(User().ReviewCheckValueInfo.MissionCompleteCount, 0);
         EXPECT_EQ(Room::Contents().characters.size(), 1);
         EXPECT_FALSE(fs::is_regular_file(picture));
-        fs::remove_all(file);
+        log.TakeError(file);
     }
     EXPECT_THAT(EventsOf("mission_pop_clear"), IsEmpty());
 
@@ -247,7 +244,7 @@ TEST_P(FramedSquareTest, IsThePostedPicture) {
     ReachPage();
     EnterStage(FixedBackgroundStage);
     DecorationInfoData room;
-    room.BGItemIndex = DecorationBGController::Instance()->BGItemIndex();
+    room.BGItemIndex = Background().BGItemIndex();
     room.AddSpeechBubble(4030, "", {-200, 380, 0}, Vec3(1), Quat(1, 0, 0, 0));
     Room::Restore(room);
     Play("wait 0.5");

@@ -1,25 +1,20 @@
-#include "data/saves/OffLineDataManager.h"
 #include "data/tables/lookups/AppRecommendRewardUtility.h"
 #include "data/tables/lookups/AppRecommendUtility.h"
 #include "data/tables/lookups/LanguageUtility.h"
 #include "engine/core/Files.h"
-#include "play/harness/PlayTest.h"
+#include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
 namespace {
 
-class OffersTest : public PlayTest {
+class OffersTest : public MainScreenTest {
 protected:
-    static OffLineDataManager& Saves() { return OffLineDataManager::Instance(); }
-
     /// Opens the editor on a new doll, which is what makes offers due.
-    void BeginDoll() { Play("tap NewCharacter \n wait 0.5"); }
-    void AbandonDoll() {
-        Play("back \n wait 0.5 \n tap @ClickCancelBtn \n wait 0.5 \n tap @OnClickTopBtn \n wait 0.5");
-    }
+    void BeginDoll() { Play("tap NewCharacter\nwait 0.5"); }
+    void AbandonDoll() { Play("back\nwait 0.5\ntap @ClickCancelBtn\nwait 0.5\ntap @OnClickTopBtn\nwait 0.5"); }
 
     void ComeBack(std::string_view date) {
-        Play(fmt::format("clock {} \n restart", date));
+        Play(fmt::format("clock {}\nrestart", date));
         ReachMain();
         Play("wait 0.5");
     }
@@ -34,11 +29,11 @@ protected:
     /// Editing counts towards the recommended app alone.
     void EditUntilRecommended(int edits) {
         for (int i = 1; i < edits; ++i) {
-            Play("tap @OnClickChangeCharacterBtn \n wait 0.5");
+            Play("tap @OnClickChangeCharacterBtn\nwait 0.5");
             ASSERT_EQ(Popups().front(), "ThumbnailUI");
             AbandonDoll();
         }
-        Play("tap @OnClickChangeCharacterBtn \n wait 0.5");
+        Play("tap @OnClickChangeCharacterBtn\nwait 0.5");
         ASSERT_EQ(Popups().front(), "AppRecommendPop");
     }
 };
@@ -46,33 +41,33 @@ protected:
 TEST_F(OffersTest, APackageStaysOnOfferUntilItsVideoIsWatched) {
     ReachMain();
     MakePackageDue();
-    Play("ad fail \n tap Watch \n until @ClickConfirmBtn \n wait 0.5");
+    Play("ad fail\ntap Watch\nuntil @ClickConfirmBtn\nwait 0.5");
     EXPECT_THAT(Texts(), Contains(LanguageUtility::GetDescription("AD_LOADFAIL")));
-    Play("tap @ClickConfirmBtn \n wait 0.5 \n back");
+    Play("tap @ClickConfirmBtn\nwait 0.5\nback");
 
     ComeBack("2027-01-05T11:00:00");
     ASSERT_EQ(Popups().front(), "ADPackagePop");
-    Play("ad skip \n tap Watch \n wait 2");
+    Play("ad skip\ntap Watch\nwait 2");
     {
         const Files::WriteFault diskFull([](auto, const auto&) { return true; });
-        Play("ad reward \n tap Watch \n until @ClickConfirmBtn \n wait 0.5");
+        Play("ad reward\ntap Watch\nuntil @ClickConfirmBtn\nwait 0.5");
         EXPECT_THAT(Texts(), Contains(LanguageUtility::GetDescription("SAVE_FAILED")));
-        EXPECT_THAT(Saves().PurchaseInfo().ADPurchasePackageIndexList(), IsEmpty());
+        EXPECT_THAT(Unlocks().ADPurchasePackageIndexList(), IsEmpty());
     }
-    Play("tap @ClickConfirmBtn \n wait 2 \n ad reward \n tap Watch \n until ThankYou \n tap ThankYou \n wait 0.5");
+    Play("tap @ClickConfirmBtn\nwait 2\nad reward\ntap Watch\nuntil ThankYou\ntap ThankYou\nwait 0.5");
     EXPECT_EQ(Events().back(), "adpackage_pop_btn_get_reward");
 
     ComeBack("2027-01-05T12:00:00");
     EXPECT_THAT(Popups(), ElementsAre("ThumbnailUI"));
-    EXPECT_EQ(Saves().PurchaseInfo().ADPurchasePackageIndexList().size(), 1U);
+    EXPECT_EQ(Unlocks().ADPurchasePackageIndexList().size(), 1U);
 }
 
 TEST_F(OffersTest, ADeclinedPackageRestsUntilAnotherDate) {
     ReachMain();
     MakePackageDue();
-    Play("tap @OnClickExitBtn \n wait 0.5");
+    Play("tap @OnClickExitBtn\nwait 0.5");
     EXPECT_EQ(Events().back(), "adpackage_pop_close");
-    Saves().UserInfo().ADPackageRewardCharacterDecorationCount = 2;
+    User().ADPackageRewardCharacterDecorationCount = 2;
     Saves().SaveUserInfoData();
 
     ComeBack("2027-01-05T23:00:00");
@@ -84,19 +79,19 @@ TEST_F(OffersTest, ADeclinedPackageRestsUntilAnotherDate) {
 TEST_F(OffersTest, ARecommendedAppComesBackAfterADeclineAndGivesItsGiftsOnce) {
     ReachMain();
     EditUntilRecommended(3);
-    Play("tap NotNow \n wait 0.5");
+    Play("tap NotNow\nwait 0.5");
     EXPECT_EQ(Events().back(), "app_recommend_pop_x");
     EXPECT_THAT(Opened(), IsEmpty());
 
     ComeBack("2027-01-07T11:00:00");
     EditUntilRecommended(1);
-    Play("tap TakeALook \n wait 0.5 \n tap ThankYou \n restart");
+    Play("tap TakeALook\nwait 0.5\ntap ThankYou\nrestart");
     ReachTitle();
-    const auto& tried = Saves().UserInfo().AppRecommendExceptList;
+    const auto& tried = User().AppRecommendExceptList;
     ASSERT_EQ(tried.size(), 1U);
     const AppRecommendCSVData& app = *AppRecommendUtility::GetAppRecommendInfo(tried[0]);
     EXPECT_THAT(Opened(), ElementsAre(app.AppUrl()));
-    const auto& unlocks = Saves().PurchaseInfo();
+    const auto& unlocks = Unlocks();
     EXPECT_EQ(unlocks.RewardPurchasePartsItemList.size() + unlocks.RewardPurchaseDecorationItemList.size() +
                   unlocks.RewardPurchasemotionItemList.size(),
               AppRecommendRewardUtility::GetThumbnailList(app.RewardIndex).size());
@@ -115,26 +110,26 @@ TEST_F(OffersTest, ComingBackAfterOneThreeOrSevenDaysOrOnTheFeastBringsAGift) {
         ASSERT_EQ(Popups().front(), event.empty() ? "ThumbnailUI" : "PushRewardPop") << date;
         if (event.empty()) continue;
         EXPECT_EQ(Events().back(), event);
-        Play("tap ThankYou \n wait 0.5");
+        Play("tap ThankYou\nwait 0.5");
     }
-    const auto& unlocks = Saves().PurchaseInfo();
+    const auto& unlocks = Unlocks();
     EXPECT_EQ(unlocks.RewardPurchasePartsItemList.size() + unlocks.RewardPurchaseDecorationItemList.size(), 4U);
 }
 
 TEST_F(OffersTest, TheReviewIsAskedForOnceOnly) {
-    const auto photograph = [this] { Play("tap @OnClickScreenShotPicture \n wait 1.5"); };
+    const auto photograph = [this] { Play("tap @OnClickScreenShotPicture\nwait 1.5"); };
     ReachMain();
-    Play("tap @OnClickCaptureBtn \n wait 0.5");
+    Play("tap @OnClickCaptureBtn\nwait 0.5");
     photograph();
     EXPECT_THAT(Popups(), ElementsAre("ScreenShotUI"));
     photograph();
     ASSERT_EQ(Popups().front(), "ReviewPop");
-    Play("tap Rate \n wait 0.5");
+    Play("tap Rate\nwait 0.5");
     EXPECT_EQ(Opened().size(), 1U);
     EXPECT_EQ(Events().back(), "pop_review_o");
 
     ComeBack("2027-01-05T11:00:00");
-    Play("tap @OnClickCaptureBtn \n wait 0.5");
+    Play("tap @OnClickCaptureBtn\nwait 0.5");
     photograph();
     EXPECT_THAT(Popups(), ElementsAre("ScreenShotUI"));
 }

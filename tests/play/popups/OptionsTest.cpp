@@ -1,18 +1,16 @@
 #include "data/OptionDataManager.h"
 #include "data/tables/lookups/LanguageUtility.h"
-#include "game/room/DecorationObjectListController.h"
-#include "game/room/DecorationUIListController.h"
-#include "play/harness/PlayTest.h"
+#include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
 namespace {
 
-class OptionsTest : public PlayTest {
+class OptionsTest : public MainScreenTest {
 protected:
-    void Open() { Play("until @OnClickOptionBtn \n tap @OnClickOptionBtn \n wait 0.5"); }
+    void Open() { Play("until @OnClickOptionBtn\ntap @OnClickOptionBtn\nwait 0.5"); }
 
     void Choose(LanguageType language, std::string_view answer) {
-        Play(fmt::format("tap Language \n tap {} \n wait 0.5 \n tap {} \n wait 0.5", EnumName(language), answer));
+        Play(fmt::format("tap Language\ntap {}\nwait 0.5\ntap {}\nwait 0.5", EnumName(language), answer));
     }
 
     void PlaceThings() {
@@ -22,26 +20,26 @@ protected:
                 tap Decoration_2DTab
                 tap @OnClickItem 1
                 frames 2)");
-        EXPECT_EQ(DecorationObjectListController::Instance()->ObjectItemCount(), 2);
-        EXPECT_EQ(DecorationUIListController::Instance()->UIItemCount(), 1);
+        EXPECT_EQ(Things().ObjectItemCount(), 2);
+        EXPECT_EQ(Flats().UIItemCount(), 1);
     }
 };
 
 TEST_F(OptionsTest, SwitchesAreKeptAndRemindersFollowTheirs) {
     ReachMain();
     Open();
-    Play("tap MusicIsOn \n tap SoundsIsOn \n tap SoundsIsOff \n tap RemindersIsOn");
-    Play("clock 2027-01-06T19:00:01 \n wait 2");
+    Play("tap MusicIsOn\ntap SoundsIsOn\ntap SoundsIsOff\ntap RemindersIsOn");
+    Play("clock 2027-01-06T19:00:01\nwait 2");
     EXPECT_THAT(Game().Answers().notified, IsEmpty());
 
     Play("restart");
     ReachMain();
-    Play("until ThankYou \n tap ThankYou");
+    Play("until ThankYou\ntap ThankYou");
     Open();
     EXPECT_EQ(OptionDataManager::Instance().BGMVolume(), 0);
-    Play("until MusicIsOff 0 \n until SoundsIsOn 0 \n tap RemindersIsOff");
+    Play("until MusicIsOff 0\nuntil SoundsIsOn 0\ntap RemindersIsOff");
     EXPECT_EQ(Events().back(), "main_pop_setting_btn_noti_on");
-    Play("clock 2027-01-09T19:00:01 \n wait 2");
+    Play("clock 2027-01-09T19:00:01\nwait 2");
     EXPECT_THAT(Game().Answers().notified, Not(IsEmpty()));
 }
 
@@ -57,8 +55,8 @@ TEST_F(OptionsTest, EveryLanguageCanBeChosenAndPlacingWorksAfterTheReload) {
 
     for (const LanguageType language : {LanguageType::Korean, LanguageType::Thai}) {
         Choose(language, "@ClickConfirmBtn");
-        Play("until @OnClickCharacterBtn \n wait 1");
-        EXPECT_EQ(DecorationObjectListController::Instance()->ObjectItemCount(), 0);
+        Play("until @OnClickCharacterBtn\nwait 1");
+        EXPECT_EQ(Things().ObjectItemCount(), 0);
         PlaceThings();
         Open();
         EXPECT_THAT(Texts(), Contains(LanguageUtility::GetDescription("OPTION_TITLE", language)));
@@ -68,10 +66,10 @@ TEST_F(OptionsTest, EveryLanguageCanBeChosenAndPlacingWorksAfterTheReload) {
 TEST_F(OptionsTest, LeavingAsksFirst) {
     ReachMain();
     Open();
-    Play("tap Quit \n wait 0.5 \n back \n wait 0.5 \n back \n wait 0.5");
+    Play("tap Quit\nwait 0.5\nback\nwait 0.5\nback\nwait 0.5");
     EXPECT_THAT(Popups(), ElementsAre("ThumbnailUI"));
     Open();
-    Play("tap Quit \n wait 0.5 \n tap @ClickConfirmBtn");
+    Play("tap Quit\nwait 0.5\ntap @ClickConfirmBtn");
     EXPECT_FALSE(Game().IsRunning());
 }
 

@@ -1,6 +1,5 @@
 #include "data/saves/pictures/PictureFiles.h"
-#include "engine/image/Png.h"
-#include "play/room/RoomTest.h"
+#include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
 namespace {
@@ -10,17 +9,15 @@ constexpr Pixel Blue{0, 0, 255, 255};
 constexpr Pixel Blush{0xFF, 0xE3, 0xEC, 0xFF};
 constexpr Pixel Butter{0xFF, 0xD9, 0x78, 0xFF};
 
-class CustomBackgroundTest : public RoomTest {
+class CustomBackgroundTest : public MainScreenTest {
 protected:
     /// Opens the editor on a photo whose left half is red and whose right half is blue.
     void Import(Int2 size = {80, 40}) {
         Bitmap photo(size, Blue);
         photo.Paste(Bitmap({size.x / 2, size.y}, Red), {0, 0});
-        const std::filesystem::path file = options.picturesFolder / "photo.png";
-        std::filesystem::create_directories(file.parent_path());
-        ASSERT_TRUE(Files::Write(file, Png::Encode(photo)));
+        OfferPhoto(photo);
         OpenCategory("BG");
-        Play("pick " + file.string() + "\ntap ImportBackground\nuntil SavePhoto\nframes 2");
+        Play("tap ImportBackground\nuntil SavePhoto\nframes 2");
     }
 
     void Keep() { Play("tap SavePhoto\nwait 1.5"); }
@@ -34,8 +31,7 @@ protected:
 
     static std::vector<int> Stored() {
         std::vector<int> indexes;
-        for (const auto& entry : OffLineDataManager::Instance().CustomBGInfo().CustomBGList)
-            indexes.push_back(entry.Index);
+        for (const auto& entry : Saves().CustomBGInfo().CustomBGList) indexes.push_back(entry.Index);
         return indexes;
     }
 

@@ -5,13 +5,13 @@
 #include "engine/ui/graphics/Text.h"
 #include "game/avatar/AvatarController.h"
 #include "game/room/handles/DecorationObjectDeleteUI.h"
-#include "play/room/RoomTest.h"
+#include "play/harness/MainScreenTest.h"
 #include "support/Finger.h"
 
 namespace Vorn {
 namespace {
 
-using PlacingTest = RoomTest;
+using PlacingTest = MainScreenTest;
 
 TEST_F(PlacingTest, ThingsLandSideBySideAndTheOneTouchedComesToTheFront) {
     ReachRoom();
@@ -73,7 +73,7 @@ TEST_F(PlacingTest, FiftyOfEachKindLandWithinReachAndTheBinMakesSpaceForMore) {
     OpenCategory("Character");
     Tap("Character1");
     Answer("EXCEED_OBJECT_COUNT");
-    EXPECT_EQ(Things().ObjectItemCount() + Flats().UIItemCount(), 100);
+    EXPECT_EQ(PlacedCount(), 100);
 
     Drag(PixelOf(*Thing(49).Object()), Bin);
     Drag(PixelOf(*Thing(48).Object()), Bin);
@@ -243,7 +243,7 @@ TEST_F(PlacingTest, TheSceneGivesEverythingBackToThePoolsWhenItIsLoadedAgain) {
     Place("Decoration_3D", Car);
     EXPECT_EQ(Flat(0).SpeechBubbleText(), "");
     for (SceneObject* thing : {Thing(1).Object(), Thing(0).Object(), &Flat(0).Object()}) Drag(PixelOf(*thing), Bin);
-    EXPECT_EQ(Things().ObjectItemCount() + Flats().UIItemCount(), 0);
+    EXPECT_EQ(PlacedCount(), 0);
 }
 
 }  // namespace

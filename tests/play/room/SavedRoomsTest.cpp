@@ -1,12 +1,12 @@
 #include "data/saves/pictures/PictureFiles.h"
 #include "engine/core/Json.h"
 #include "game/room/Room.h"
-#include "play/room/RoomTest.h"
+#include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
 namespace {
 
-class SavedRoomsTest : public RoomTest {
+class SavedRoomsTest : public MainScreenTest {
 protected:
     static std::string LiveRoom() {
         DecorationInfoData room{0, Background().BGItemIndex(), Background().IsCustomBG()};

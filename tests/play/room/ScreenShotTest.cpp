@@ -1,10 +1,10 @@
 #include "data/saves/pictures/PictureFiles.h"
-#include "play/room/RoomTest.h"
+#include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
 namespace {
 
-class ScreenShotTest : public RoomTest {
+class ScreenShotTest : public MainScreenTest {
 protected:
     std::vector<std::filesystem::path> Album() const {
         const std::filesystem::path album = options.picturesFolder / "Velvane";

@@ -4,10 +4,8 @@
 
 #include "data/GlobalValueUtility.h"
 #include "data/saves/OffLineDataManager.h"
-#include "data/tables/lookups/LanguageUtility.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/events/PlayDataManager.h"
-#include "framework/ui/message/MessageBoxUtility.h"
 #include "framework/util/ConstantUtility.h"
 #include "game/avatar/DecorationCharacterController.h"
 #include "game/lists/StageRules.h"
@@ -17,13 +15,13 @@
 #include "game/popups/AppRecommendPop.h"
 #include "game/room/DecorationObjectListController.h"
 #include "game/room/DecorationUIGroup.h"
+#include "services/Notice.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 
 namespace Vorn {
 namespace {
 
 using FirebaseLogEvnet::FirebaseEventLog;
-using LanguageUtility::GetDescription;
 
 OffLineDataManager& Saves() { return OffLineDataManager::Instance(); }
 bool IsInTutorial() { return Saves().UserInfo().NeedTurtorial(); }
@@ -58,11 +56,8 @@ void Place(Gender gender, const std::vector<int>& parts, int motion) {
 }
 
 void Delete(int characterIndex) {
-    if (!Saves().TryChange<LocalCharacterInfoData>(
-            [=](auto& characters) { characters.DeleteCharacter(characterIndex); })) {
-        MessageBoxUtility::MessageBoxConfirm(GetDescription("SAVE_FAILED"));
-        return;
-    }
+    const auto change = [=](auto& characters) { characters.DeleteCharacter(characterIndex); };
+    if (!Notice::TryChange<LocalCharacterInfoData>(change)) return;
     CharacterScrollController::Instance()->LoadData(GlobalValueUtility::IsMissionState());
 }
 
@@ -127,8 +122,7 @@ void CharacterItemUI::OnClickCharacterPlusBtn() {
     }
     const LocalCharacterInfoData& characters = Saves().CharacterInfo();
     if (std::ssize(characters.CharacterList) >= ConstantUtility::SAVE_CHARACTER_MAX_COUNT) {
-        MessageBoxUtility::MessageBoxConfirm(GetDescription("EXCEED_CHARACTER_COUNT"));
-        return;
+        return Notice::Tell("EXCEED_CHARACTER_COUNT");
     }
 
     OpenEditor({.CharacterIndex = characters.GetNextCharacterIndex(), .Gender = Gender::Female}, true);
@@ -164,9 +158,8 @@ void CharacterItemUI::OnClickCharacterDeleteBtn() {
         FirebaseEventLog(FirebaseEvent::character_remove_o);
         Delete(index);
     };
-    MessageBoxUtility::MessageBoxConfirmCancel(GetDescription("MAIN_CHARACTER_MSG_DELETE"),
-                                               OwnedBy(ThumbnailUI::Instance(), confirm),
-                                               [] { FirebaseEventLog(FirebaseEvent::character_remove_x); });
+    Notice::Ask(ThumbnailUI::Instance(), "MAIN_CHARACTER_MSG_DELETE", confirm,
+                [] { FirebaseEventLog(FirebaseEvent::character_remove_x); });
 }
 
 Task CharacterItemUI::CheckPopUpProcess() {

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "data/saves/OffLineDataManager.h"
-#include "data/tables/lookups/LanguageUtility.h"
-#include "framework/ui/message/MessageBoxUtility.h"
 #include "framework/util/ConstantUtility.h"
 #include "game/avatar/DecorationCharacterController.h"
 #include "game/lists/GenderEventName.h"
+#include "services/Notice.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 
 namespace Vorn::CharacterSaveQuestion {
@@ -29,9 +28,7 @@ void Ask(const Tracked* owner, Action confirmed, Action cancelled) {
         FirebaseLogEvnet::FirebaseEventLog(GenderEventName("character_save", gender, many ? "adcancel" : "cancel"));
         cancelled();
     };
-    MessageBoxUtility::MessageBoxConfirmCancel(
-        LanguageUtility::GetDescription(many ? "CHARACTER_MSG_SAVE_AD" : "CHARACTER_MSG_SAVE"), OwnedBy(owner, confirm),
-        OwnedBy(owner, cancel));
+    Notice::Ask(owner, many ? "CHARACTER_MSG_SAVE_AD" : "CHARACTER_MSG_SAVE", confirm, cancel);
 }
 
 }  // namespace Vorn::CharacterSaveQuestion

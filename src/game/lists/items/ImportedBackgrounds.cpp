@@ -2,13 +2,13 @@
 
 #include "data/GlobalValueUtility.h"
 #include "data/saves/OffLineDataManager.h"
-#include "data/tables/lookups/LanguageUtility.h"
 #include "framework/ui/message/MessageBoxUtility.h"
 #include "game/capture/GalleryPickerUtility.h"
 #include "game/lists/ThumbnailUI.h"
 #include "game/lists/items/ThumbnailBigScrollController.h"
 #include "game/room/DecorationBGController.h"
 #include "game/room/photo/CustomBGController.h"
+#include "services/Notice.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 
 namespace Vorn::ImportedBackgrounds {
@@ -23,11 +23,8 @@ void OpenEditor(const Bitmap& picture, int /*width*/, int /*height*/) {
 }
 
 void DeleteNow(int index) {
-    if (!OffLineDataManager::Instance().TryChange<LocalCustomBGData>(
-            [index](auto& backgrounds) { backgrounds.DeleteCustomBGData(index); })) {
-        MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_FAILED"));
-        return;
-    }
+    const auto change = [index](auto& backgrounds) { backgrounds.DeleteCustomBGData(index); };
+    if (!Notice::TryChange<LocalCustomBGData>(change)) return;
     DecorationBGController& background = *DecorationBGController::Instance();
     if (background.IsCustomBG() && background.BGItemIndex() == index) background.InitBG();
     ThumbnailBigScrollController::Instance()->LoadData(ThumbnailType::BG, GlobalValueUtility::IsMissionState());
@@ -42,8 +39,7 @@ void Import() {
 }
 
 void Delete(int index) {
-    MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("MAIN_BG_MSG_DELETE"),
-                                               OwnedBy(ThumbnailUI::Instance(), [index] { DeleteNow(index); }));
+    Notice::Ask(ThumbnailUI::Instance(), "MAIN_BG_MSG_DELETE", [index] { DeleteNow(index); });
 }
 
 }  // namespace Vorn::ImportedBackgrounds

@@ -26,27 +26,6 @@ std::vector<DecorationItemType> DecorationTypes(ThumbnailType type) {
     }
 }
 
-bool IsDecoration(ThumbnailType type) { return type >= ThumbnailType::BG && type <= ThumbnailType::Decoration_3D; }
-
-const CatalogueCSVData* RowOf(ThumbnailType type, int index) {
-    if (type == ThumbnailType::Parts) return PartsUtility::GetPartsInfo(index);
-    if (type == ThumbnailType::Motion) return AvatarAnimationUtility::GetAvatarAnimationInfo(index);
-    if (type == ThumbnailType::Preset) return PresetItemUtility::GetPresetItemInfo(index);
-    return IsDecoration(type) ? DecorationItemUtility::GetDecorationItemInfo(index) : nullptr;
-}
-
-bool IsOfKind(ThumbnailType type, int index, PurchaseType kind) {
-    const CatalogueCSVData* row = RowOf(type, index);
-    return row && row->PurchaseType == kind;
-}
-
-// For an item that has a row.
-int PackageOf(ThumbnailType type, int index) {
-    if (type == ThumbnailType::Parts) return PartsUtility::GetPartsInfo(index)->ADPackageItemIndex;
-    if (type == ThumbnailType::Motion) return AvatarAnimationUtility::GetAvatarAnimationInfo(index)->ADPackageItemIndex;
-    return DecorationItemUtility::GetDecorationItemInfo(index)->ADPackageItemIndex;
-}
-
 // A stage that fixes no background names one that does not exist.
 std::vector<int> StageItems(ThumbnailType type) {
     const auto stage = GlobalValueUtility::CurrentStagePresetData();
@@ -60,11 +39,20 @@ std::vector<int> Presets() {
     for (const PurchaseType kind : {PurchaseType::Free, PurchaseType::AD}) {
         for (const auto* row : PresetItemUtility::GetPresetItemInfoList(kind, true)) presets.push_back(row->Index);
     }
-    std::ranges::stable_partition(presets, [](int index) { return IsNewItem(ThumbnailType::Preset, index); });
+    std::ranges::stable_partition(presets, [](int index) { return RowOf(ThumbnailType::Preset, index)->IsNew(); });
     return presets;
 }
 
 }  // namespace
+
+bool IsDecoration(ThumbnailType type) { return type >= ThumbnailType::BG && type <= ThumbnailType::Decoration_3D; }
+
+const CatalogueCSVData* RowOf(ThumbnailType type, int index) {
+    if (type == ThumbnailType::Parts) return PartsUtility::GetPartsInfo(index);
+    if (type == ThumbnailType::Motion) return AvatarAnimationUtility::GetAvatarAnimationInfo(index);
+    if (type == ThumbnailType::Preset) return PresetItemUtility::GetPresetItemInfo(index);
+    return IsDecoration(type) ? DecorationItemUtility::GetDecorationItemInfo(index) : nullptr;
+}
 
 std::vector<int> GetIndexList(ThumbnailType type, Gender gender, Parts parts, bool isMission) {
     std::vector<int> list;
@@ -84,39 +72,6 @@ std::vector<int> GetIndexList(ThumbnailType type, Gender gender, Parts parts, bo
         append(Unlocks().GetSortDecorationIndexList(DecorationTypes(type)));
     }
     return list;
-}
-
-Asset<Sprite> GetThumbnailSprite(ThumbnailType type, int index) {
-    if (type == ThumbnailType::Parts) return PartsUtility::GetPartsThumbnailImage(index);
-    if (type == ThumbnailType::Motion) return AvatarAnimationUtility::GetAnimationThumbnail(index);
-    if (type == ThumbnailType::Preset) return PresetItemUtility::GetPresetThumbnail(index);
-    return IsDecoration(type) ? DecorationItemUtility::GetDecorationItemThumbnail(index) : nullptr;
-}
-
-bool IsPackageItem(ThumbnailType type, int index) { return IsOfKind(type, index, PurchaseType::Package); }
-bool IsADPackageItem(ThumbnailType type, int index) { return IsOfKind(type, index, PurchaseType::ADPackage); }
-bool IsRewardItem(ThumbnailType type, int index) { return IsOfKind(type, index, PurchaseType::Reward); }
-bool IsADItem(ThumbnailType type, int index) { return IsOfKind(type, index, PurchaseType::AD); }
-
-bool IsNewItem(ThumbnailType type, int index) {
-    const CatalogueCSVData* row = RowOf(type, index);
-    return row && row->IsNew();
-}
-
-bool IsADPurchaseItem(ThumbnailType type, int index) {
-    if (type == ThumbnailType::Parts) return Unlocks().IsADPurchasePartsItem(index);
-    if (type == ThumbnailType::Motion) return Unlocks().IsADPurchaseMotionItem(index);
-    if (type == ThumbnailType::Preset) return Unlocks().IsADPurchasePresetItem(index);
-    return IsDecoration(type) && Unlocks().IsADPurchaseDecorationItem(index);
-}
-
-bool IsAcquireOneDayItem(ThumbnailType type, int index) {
-    if (type == ThumbnailType::Preset) return false;
-    if (IsADPackageItem(type, index)) return Unlocks().IsADPurchasePackageItemAcquireOneDay(PackageOf(type, index));
-    if (!IsRewardItem(type, index)) return false;
-    if (type == ThumbnailType::Parts) return Unlocks().IsRewardPurchasePartsItemAcquireOneDay(index);
-    if (type == ThumbnailType::Motion) return Unlocks().IsRewardPurchaseMotionItemAcquireOneDay(index);
-    return Unlocks().IsRewardPurchaseDecorationItemAcquireOneDay(index);
 }
 
 }  // namespace Vorn::ItemCatalogue

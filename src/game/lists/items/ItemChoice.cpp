@@ -1,24 +1,19 @@
 #include "game/lists/items/ItemChoice.h"
 
 #include "data/saves/OffLineDataManager.h"
-#include "data/tables/catalogue/AvatarAnimationUtility.h"
-#include "data/tables/catalogue/DecorationItemUtility.h"
 #include "data/tables/catalogue/PartsUtility.h"
 #include "data/tables/catalogue/PresetItemUtility.h"
-#include "data/tables/lookups/LanguageUtility.h"
 #include "framework/events/PlayDataManager.h"
-#include "framework/ui/message/MessageBoxUtility.h"
 #include "game/avatar/DecorationCharacterController.h"
-#include "game/lists/GenderEventName.h"
 #include "game/lists/StageRules.h"
 #include "game/lists/ThumbnailUI.h"
-#include "game/lists/items/ItemCatalogue.h"
-#include "game/lists/items/ThumbnailBigScrollController.h"
 #include "game/lists/items/ThumbnailScrollController.h"
+#include "game/lists/items/ThumbnailScrollUI.h"
 #include "game/room/DecorationBGController.h"
 #include "game/room/DecorationObjectListController.h"
 #include "game/room/DecorationUIListController.h"
 #include "game/room/Room.h"
+#include "services/Notice.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 #include "startup/LoginManager.h"
@@ -27,7 +22,6 @@ namespace Vorn::ItemChoice {
 namespace {
 
 using FirebaseLogEvnet::FirebaseEventLog;
-using LanguageUtility::GetDescription;
 
 /// The question and the events that go with a video.
 struct VideoOffer {
@@ -69,8 +63,8 @@ bool TakeOff(ThumbnailScrollInfo item) {
 void OfferVideo(ThumbnailScrollInfo item, VideoOffer offer) {
     const auto rewarded = [=] {
         FirebaseEventLog(offer.rewarded);
-        MessageBoxUtility::MessageBoxConfirm(GetDescription("AD_REWARD_MSG_GET_ITEM"));
-        PurchaseAddItemProcess(item);
+        Notice::Tell("AD_REWARD_MSG_GET_ITEM");
+        ThumbnailScrollUI::PurchaseAddItemProcess(item);
         Apply(item);
     };
     FirebaseEventLog(offer.asked);
@@ -78,14 +72,14 @@ void OfferVideo(ThumbnailScrollInfo item, VideoOffer offer) {
 }
 
 void ApplyOnceUnlocked(ThumbnailScrollInfo item) {
-    if (!ItemCatalogue::NeedsVideo(item.Type, item.Index)) {
+    if (!ThumbnailScrollUI::NeedsVideo(item.Type, item.Index)) {
         Apply(item);
-    } else if (ItemCatalogue::IsNewItem(item.Type, item.Index)) {
+    } else if (ThumbnailScrollUI::IsNewItem(item.Type, item.Index)) {
         OfferVideo(item, ForNewItem);
     } else if (LoginManager::Instance().IsLoginProcessSuccess()) {
         OfferVideo(item, ForOlderItem);
     } else {
-        MessageBoxUtility::MessageBoxConfirm(GetDescription("MAIN_USING_TICKET_NOTLOGINED"));
+        Notice::Tell("MAIN_USING_TICKET_NOTLOGINED");
     }
 }
 
@@ -94,32 +88,13 @@ void AskToReplaceRoom(ThumbnailScrollInfo preset) {
         FirebaseEventLog(FirebaseEvent::main_preset_change);
         ApplyOnceUnlocked(preset);
     };
-    MessageBoxUtility::MessageBoxConfirmCancel(GetDescription("MAIN_PRESET_CHANGE_POPUP"),
-                                               OwnedBy(ThumbnailUI::Instance(), confirm),
-                                               [] { FirebaseEventLog(FirebaseEvent::main_preset_cancel); });
+    Notice::Ask(ThumbnailUI::Instance(), "MAIN_PRESET_CHANGE_POPUP", confirm,
+                [] { FirebaseEventLog(FirebaseEvent::main_preset_cancel); });
 }
 
 void ApplyPreset(int index) {
     const auto preset = PresetItemUtility::GetPresetData(index);
-    preset ? Room::Restore(preset->PresetData) : Room::Clear();
-}
-
-void UnlockPart(int index) {
-    OffLineDataManager::Instance().PurchaseInfo().AddADPurchasePartsItem(index);
-    if (const PartsCSVData* row = PartsUtility::GetPartsInfo(index))
-        FirebaseEventLog(
-            GenderEventName("ticket_used", row->Gender, EnumName(row->IsSetParts() ? Parts::Set : row->Parts)));
-}
-
-void UnlockMotion(int index) {
-    OffLineDataManager::Instance().PurchaseInfo().AddADPurchaseMotionItem(index);
-    if (const AvatarAnimationCSVData* row = AvatarAnimationUtility::GetAvatarAnimationInfo(index))
-        FirebaseEventLog(GenderEventName("ticket_used", row->Gender, "motion"));
-}
-
-void UnlockDecoration(int index, FirebaseEvent event) {
-    OffLineDataManager::Instance().PurchaseInfo().AddADPurchaseDecorationItem(index);
-    if (DecorationItemUtility::GetDecorationItemInfo(index)) FirebaseEventLog(event);
+    Room::Restore(preset ? preset->PresetData : DecorationInfoData{});
 }
 
 }  // namespace
@@ -166,23 +141,6 @@ void Apply(ThumbnailScrollInfo item) {
         default: break;
     }
     SmallGrid().RefreshList();
-}
-
-void PurchaseAddItemProcess(ThumbnailScrollInfo item) {
-    OffLineDataManager& saves = OffLineDataManager::Instance();
-    switch (item.Type) {
-        case ThumbnailType::Parts: UnlockPart(item.Index); break;
-        case ThumbnailType::Motion: UnlockMotion(item.Index); break;
-        case ThumbnailType::Preset: saves.PurchaseInfo().AddADPurchasePresetItem(item.Index); break;
-        case ThumbnailType::BG: UnlockDecoration(item.Index, FirebaseEvent::ticket_used_BG); break;
-        case ThumbnailType::SpeechBubble: UnlockDecoration(item.Index, FirebaseEvent::ticket_used_speechbubble); break;
-        case ThumbnailType::Decoration_2D: UnlockDecoration(item.Index, FirebaseEvent::ticket_used_2D); break;
-        case ThumbnailType::Decoration_3D: UnlockDecoration(item.Index, FirebaseEvent::ticket_used_3D); break;
-        default: break;
-    }
-    if (!saves.SavePurchaseInfoData()) MessageBoxUtility::MessageBoxConfirm(GetDescription("SAVE_FAILED"));
-    SmallGrid().RefreshList();
-    ThumbnailBigScrollController::Instance()->RefreshList();
 }
 
 }  // namespace Vorn::ItemChoice

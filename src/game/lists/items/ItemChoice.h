@@ -10,7 +10,5 @@ namespace Vorn::ItemChoice {
 void Choose(ThumbnailScrollInfo item);
 /// Puts it on the doll or into the room.
 void Apply(ThumbnailScrollInfo item);
-/// Records that a video has unlocked it. Should the save fail, she is told, and keeps the item for this run.
-void PurchaseAddItemProcess(ThumbnailScrollInfo item);
 
 }  // namespace Vorn::ItemChoice

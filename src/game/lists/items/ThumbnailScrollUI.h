@@ -31,6 +31,27 @@ public:
     void OnClickAddCustomBGBtn();
     void OnClickDeleteCustomBGBtn();
 
+    // An item that has no row is of no kind, is not new and has no picture.
+    static Asset<Sprite> GetThumbnailSprite(ThumbnailType type, int index);
+    static bool IsPackageItem(ThumbnailType type, int index);
+    static bool IsADPackageItem(ThumbnailType type, int index);
+    static bool IsRewardItem(ThumbnailType type, int index);
+    static bool IsADItem(ThumbnailType type, int index);
+    static bool IsNewItem(ThumbnailType type, int index);
+    /// The player has unlocked it with a video.
+    static bool IsADPurchaseItem(ThumbnailType type, int index);
+    static bool NeedsVideo(ThumbnailType type, int index) {
+        return IsADItem(type, index) && !IsADPurchaseItem(type, index);
+    }
+    /// It came as a reward or in a package within the last day.
+    static bool IsAcquireOneDayItem(ThumbnailType type, int index);
+    // Every item and thumbnail is built into the game.
+    static bool IsDefaultResource(ThumbnailType /*type*/, int /*index*/) { return true; }
+    static bool IsValidThumbnailBundle(ThumbnailType /*type*/, int /*index*/) { return true; }
+
+    /// Records that a video has unlocked it. Should the save fail, she is told, and keeps the item for this run.
+    static void PurchaseAddItemProcess(ThumbnailScrollInfo info);
+
 private:
     void ShowPicture(const ThumbnailScrollInfo& info);
     void ShowBadges(const ThumbnailScrollInfo& info);

@@ -1,18 +1,15 @@
 #include "game/lists/rooms/DecorationThumbnailItemUI.h"
 
 #include "data/saves/OffLineDataManager.h"
-#include "data/tables/lookups/LanguageUtility.h"
-#include "engine/core/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
-#include "framework/ui/message/MessageBoxUtility.h"
-#include "framework/util/CommonUtility.h"
 #include "framework/util/ConstantUtility.h"
 #include "game/capture/CaptureScreenShotUtility.h"
 #include "game/lists/rooms/DecorationThumbnailScrollController.h"
 #include "game/popups/ReviewPop.h"
 #include "game/room/DecorationBGController.h"
 #include "game/room/Room.h"
+#include "services/Notice.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 
@@ -20,8 +17,8 @@ namespace Vorn {
 
 namespace {
 
-using LanguageUtility::GetDescription;
-
+// It owns the questions, because by the time she answers, a slot of a gliding list may show another room or be gone.
+DecorationThumbnailScrollController* List() { return DecorationThumbnailScrollController::Instance(); }
 const LocalDecorationInfoData& Rooms() { return OffLineDataManager::Instance().DecorationInfo(); }
 
 int RoomCount() { return static_cast<int>(Rooms().DecorationInfoDataList.size()); }
@@ -36,10 +33,9 @@ bool StoreRoom(int index) {
 }
 
 void DeleteRoom(int index) {
-    const bool deleted = OffLineDataManager::Instance().TryChange<LocalDecorationInfoData>(
-        [index](auto& rooms) { rooms.DeleteDecorationData(index); });
-    if (!deleted) return MessageBoxUtility::MessageBoxConfirm(GetDescription("SAVE_FAILED"));
-    DecorationThumbnailScrollController::Instance()->LoadData();
+    if (!Notice::TryChange<LocalDecorationInfoData>([index](auto& rooms) { rooms.DeleteDecorationData(index); }))
+        return;
+    List()->LoadData();
 }
 
 }  // namespace
@@ -67,31 +63,28 @@ void DecorationThumbnailItemUI::SetDecorationThumbnailItem(const DecorationThumb
     if (!isRoom) return;
 
     _thumbnailImage->SetSprite(Rooms().GetDecorationThumbnailsprite(info.DecorationDataIndex));
-    const Vec2 screen = Screen::Instance().size;
-    const float longSide = _baseWidth * CommonUtility::GetResolutionRatio();
-    _thumbnailRect->SetSizeDelta(screen * longSide / std::max(screen.x, screen.y));
+    _thumbnailRect->SetSizeDelta(ScreenShapedSize(_baseWidth));
 }
 
 void DecorationThumbnailItemUI::OnClickSave() {
     FirebaseLogEvnet::FirebaseEventLog(FirebaseEvent::main_btn_save_plus);
     if (RoomCount() >= ConstantUtility::DECORATION_MAX_COUNT) {
-        MessageBoxUtility::MessageBoxConfirm(GetDescription("NOT_EMPTY_DECORATION_DATA_SAVE_SLOT"));
+        Notice::Tell("NOT_EMPTY_DECORATION_DATA_SAVE_SLOT");
     } else if (SaveNeedsVideo()) {
-        RewardedVideo::Offer(this, "AD_REWARD_MSG_SAVE_CHECK", SaveDecoration);
+        RewardedVideo::Offer(List(), "AD_REWARD_MSG_SAVE_CHECK", SaveDecoration);
     } else {
         SaveDecoration();
     }
 }
 
 void DecorationThumbnailItemUI::SaveDecoration() {
-    DecorationThumbnailScrollController* list = DecorationThumbnailScrollController::Instance();
     const int index = Rooms().GetNextDecorationIndex();
-    const auto report = [list](bool success, const std::string& error) {
-        if (!success) return MessageBoxUtility::MessageBoxConfirm(error);
-        list->LoadData();
+    const auto report = [](bool success, const std::string& error) {
+        if (!success) return Notice::SaveFailed(error);
+        List()->LoadData();
         ReviewPop::CheckReviewPop(ReviewPopCheckState::DecorationSave);
     };
-    CaptureScreenShotUtility::CaptureScreenShotLocalDecoration(index, OwnedBy(list, report),
+    CaptureScreenShotUtility::CaptureScreenShotLocalDecoration(index, OwnedBy(List(), report),
                                                                [index] { return StoreRoom(index); });
 }
 
@@ -102,9 +95,8 @@ void DecorationThumbnailItemUI::OnClickThumbnailI() {
 
     const LocalCustomBGData& photos = OffLineDataManager::Instance().CustomBGInfo();
     const bool lostItsPhoto = room->IsCustomBG && !photos.GetCustomBGSprite(room->BGItemIndex);
-    MessageBoxUtility::MessageBoxConfirmCancel(
-        GetDescription(lostItsPhoto ? "SAVE_MESSAGE_LOADING2" : "SAVE_MSG_LOADING"),
-        OwnedBy(this, [index] { LoadDecoration(index); }));
+    Notice::Ask(List(), lostItsPhoto ? "SAVE_MESSAGE_LOADING2" : "SAVE_MSG_LOADING",
+                [index] { LoadDecoration(index); });
 }
 
 void DecorationThumbnailItemUI::LoadDecoration(int index) {
@@ -112,10 +104,7 @@ void DecorationThumbnailItemUI::LoadDecoration(int index) {
 }
 
 void DecorationThumbnailItemUI::OnClickDelete() {
-    // The index is taken now: by the time she answers, a list that was still gliding may show another room here.
-    const int index = _currentInfo.DecorationDataIndex;
-    MessageBoxUtility::MessageBoxConfirmCancel(GetDescription("DECORATION_DATA_DELETE"),
-                                               OwnedBy(this, [index] { DeleteRoom(index); }));
+    Notice::Ask(List(), "DECORATION_DATA_DELETE", [index = _currentInfo.DecorationDataIndex] { DeleteRoom(index); });
 }
 
 }  // namespace Vorn

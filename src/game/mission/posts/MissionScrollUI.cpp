@@ -3,7 +3,6 @@
 #include "data/saves/OffLineDataManager.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "framework/util/CommonUtility.h"
 #include "game/mission/posts/MissionDetailUI.h"
 #include "game/mission/posts/PostLikes.h"
 #include "services/analytics/FirebaseLogEvnet.h"
@@ -29,7 +28,7 @@ void MissionScrollUI::SetMissionUI(int missionIndex) {
     if (!post) return;
 
     _thumbnailImage->SetSprite(post->Thumbnail.Get());
-    _thumbnailImage->Rectangle().SetSizeDelta(Vec2(_thumbBaseSize * CommonUtility::GetResolutionRatio()));
+    _thumbnailImage->Rectangle().SetSizeDelta(SquareSize(_thumbBaseSize));
     _likeImage->SetSprite(post->IsSelectLike ? _likeSelectSprite : _likeDefaultSprite);
     _likeValueText->SetText(LocalMissionData::ConvertFollowerFollowingValue(post->TotoalLikeValue()));
 }

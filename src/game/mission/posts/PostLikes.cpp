@@ -5,10 +5,9 @@
 #include <limits>
 
 #include "data/saves/OffLineDataManager.h"
-#include "data/tables/lookups/LanguageUtility.h"
 #include "engine/core/Random.h"
-#include "framework/ui/message/MessageBoxUtility.h"
 #include "game/mission/MissionMainPop.h"
+#include "services/Notice.h"
 
 namespace Vorn::PostLikes {
 
@@ -34,12 +33,11 @@ std::int64_t Earned(int missionIndex, int postCount, Cast cast) {
 }
 
 void ToggleOwn(int missionIndex) {
-    auto& saves = OffLineDataManager::Instance();
-    if (!saves.MissionInfo().GetCompleteMissionInfo(missionIndex)) return;
+    if (!OffLineDataManager::Instance().MissionInfo().GetCompleteMissionInfo(missionIndex)) return;
 
-    const bool saved = saves.TryChange<LocalMissionData>(
+    const bool saved = Notice::TryChange<LocalMissionData>(
         [=](LocalMissionData& missions) { missions.SetSelectLike(missionIndex, !missions.IsLike(missionIndex)); });
-    if (!saved) return MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_FAILED"));
+    if (!saved) return;
     if (MissionMainPop* page = MissionMainPop::Instance(); page && page->IsOpen()) page->RefreshMissionList();
 }
 

@@ -3,7 +3,6 @@
 #include "data/saves/OffLineDataManager.h"
 #include "data/saves/pictures/PictureBackup.h"
 #include "data/saves/pictures/PictureFiles.h"
-#include "data/tables/lookups/LanguageUtility.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/ui/message/MessageBoxUtility.h"
@@ -14,6 +13,7 @@
 #include "game/mission/profile/ProfileUI.h"
 #include "game/mission/profile/SkinConverter.h"
 #include "game/mission/profile/SkinScrollController.h"
+#include "services/Notice.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 
 namespace Vorn {
@@ -91,8 +91,7 @@ void ProfileChangePop::OnClickSaveBtn() {
     const int skinIndex = _skinScrollController->SelectSkinIndex();
     const bool isChangeSkin = skinIndex != OffLineDataManager::Instance().UserInfo().SkinIndex;
     const bool isChanged = _pickedPicture || _isChangeName || _isChangeIntroduce || isChangeSkin;
-    if (isChanged && !SaveProfile())
-        return MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_FAILED"));
+    if (isChanged && !SaveProfile()) return Notice::SaveFailed();
 
     _profileUI->RefreshAll();
     if (isChangeSkin) _skinCenverter->SetSkin(skinIndex);

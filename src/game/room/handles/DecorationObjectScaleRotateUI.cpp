@@ -6,19 +6,9 @@
 #include "game/avatar/AvatarController.h"
 #include "game/room/DecorationObjectItemController.h"
 #include "game/room/DecorationUIItemController.h"
+#include "game/room/handles/TurnSlider.h"
 
 namespace Vorn {
-
-namespace {
-
-/// Where an angle lies on a slider that spans a whole turn, in either direction.
-float SliderValueOfAngle(float degrees, float atStart, float atEnd) {
-    const float value = (degrees - atStart) / (atEnd - atStart);
-    if (value < 0) return value + 1;
-    return value > 1 ? value - 1 : value;
-}
-
-}  // namespace
 
 void DecorationObjectScaleRotateUI::Describe(Type<DecorationObjectScaleRotateUI>& type) {
     using Self = DecorationObjectScaleRotateUI;

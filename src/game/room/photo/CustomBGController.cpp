@@ -5,12 +5,12 @@
 #include "data/saves/OffLineDataManager.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
-#include "framework/ui/message/MessageBoxUtility.h"
 #include "game/capture/CaptureScreenShotUtility.h"
 #include "game/menu/MainIconUI.h"
 #include "game/room/DecorationBGController.h"
 #include "game/room/photo/BGColorScrollController.h"
 #include "game/room/photo/CustomBGMoveAndScaleController.h"
+#include "services/Notice.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 
 namespace Vorn {
@@ -88,7 +88,7 @@ void CustomBGController::OnClickSaveCustomBGBtn() {
         if (success) {
             DecorationBGController::Instance()->SetBG(index, true);
         } else {
-            MessageBoxUtility::MessageBoxConfirm(error);
+            Notice::SaveFailed(error);
         }
         CloseController();
     };
