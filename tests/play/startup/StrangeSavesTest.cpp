@@ -24,7 +24,8 @@ TEST_F(StrangeSavesTest, NumbersThatNoTableHasAreHarmlessWhereverTheyAreUsed) {
     };
     ReachMain();
     for (const auto& [name, json] : saves)
-        ASSERT_TRUE(Files::Write(RecordFile(name), EncryptionUtility::EncryptData(json, EncryptType::File).value()));
+        ASSERT_TRUE(Files::Write(options.dataFolder / "Data" / name,
+                                 EncryptionUtility::EncryptData(json, EncryptType::File).value()));
 
     for (const char* script :
          {"tap Character7\nuntil Doll\ntap BGTab", "tap EditCharacter7\nwait 1\ntap RandomOutfit"}) {
