@@ -1,6 +1,8 @@
 #include "data/GlobalValueUtility.h"
 #include "data/saves/pictures/PictureFiles.h"
 #include "data/tables/lookups/LocalPushRewardUtility.h"
+#include "engine/core/Files.h"
+#include "engine/core/Time.h"
 #include "game/MainScene.h"
 #include "play/harness/MainScreenTest.h"
 #include "startup/LoginManager.h"
@@ -22,6 +24,21 @@ TEST_F(MainSceneTest, TheTwoDefaultCharactersAreMadeOnlyOnce) {
     Play("restart");
     ReachMain();
     EXPECT_THAT(Characters(), IsEmpty());
+}
+
+TEST_F(MainSceneTest, TheDefaultCharactersArePosedForTheirPicturesHoweverLongAFrameTakes) {
+    ReachTitle();
+    Play("tap Start");
+    while (Scene() != "Main" || Popups().empty()) {
+        Time::SetScale(12);
+        Play("frames 1");
+    }
+    ASSERT_EQ(Characters().size(), 2U);
+    for (const LocalCharacter& character : Characters()) {
+        const std::string file = PictureFiles::GetCharacterPath(character.CharacterIndex);
+        const Bitmap picture = Bitmap::Decode(*Files::Read(file), file);
+        EXPECT_EQ(picture.At(480, 820).a, 255) << "a leg, in " << file;
+    }
 }
 
 TEST_F(MainSceneTest, AnOlderPlayersCharactersGetNewPicturesAndNoCompany) {
