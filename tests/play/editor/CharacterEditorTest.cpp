@@ -91,6 +91,11 @@ TEST_F(CharacterEditorTest, TheSliderTurnsTheDollAndFollowsItBackToTheFront) {
     Play("tap @OnClickRandomEquipCharacterBtn");
     EXPECT_FLOAT_EQ(SliderValue(), 0.5F);
     EXPECT_EQ(Doll().CurrentRotate(), Quat());
+
+    Hold("@OnClickLeftBtn", 1.5F);
+    EXPECT_FLOAT_EQ(SliderValue(), 0);
+    Hold("@OnClickRightBtn", 3);
+    EXPECT_FLOAT_EQ(SliderValue(), 1);
 }
 
 TEST_F(CharacterEditorTest, SwitchingGenderTwiceStartsAgainFromTheDefaults) {

@@ -94,6 +94,7 @@ TEST_F(TutorialTest, ItWaitsForASlowCaptureAndStandsAsideForAnotherPopup) {
     Play("wait 1");
     EXPECT_THAT(Popups(), Contains("ReviewPop"));
     Play("tap @OnClickClose");
+    EXPECT_EQ(Events().back(), "pop_review_x");
     Follow(PlaceStep, StepCount);
     ExpectOver();
 }

@@ -168,6 +168,7 @@ TEST_F(MenuTest, AnImportedBackgroundLeadsTheListUntilItIsDeleted) {
 TEST_F(MenuTest, AReadyMadeRoomReplacesHersOnceSheAgrees) {
     ReachMain();
     Tap("Character1");
+    const Vec3 first = Thing(0).Position();
     ThumbnailUI::Instance()->SetThumbnailUI(ThumbnailType::Preset, false);
     Play("frames 2");
     const int preset = ItemCatalogue::GetIndexList(ThumbnailType::Preset, {}, {}, false).at(0);
@@ -182,6 +183,9 @@ TEST_F(MenuTest, AReadyMadeRoomReplacesHersOnceSheAgrees) {
     const DecorationInfoData& room = PresetItemUtility::GetPresetData(preset)->PresetData;
     EXPECT_EQ(Background().BGItemIndex(), room.BGItemIndex);
     EXPECT_EQ(Room::Contents().characters.size(), room.DecorationCharacterList.size());
+
+    Place("Decoration_3D", Kitten);
+    EXPECT_GT(Things().ObjectItemList().back().Position().x, first.x) << "the row of new things goes on";
 }
 
 }  // namespace

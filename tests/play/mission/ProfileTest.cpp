@@ -1,5 +1,6 @@
 #include "data/saves/pictures/PictureFiles.h"
 #include "engine/core/Files.h"
+#include "engine/image/Png.h"
 #include "game/mission/profile/SkinScrollController.h"
 #include "play/mission/MissionTest.h"
 
@@ -75,13 +76,35 @@ TEST_F(ProfileTest, ChangesNothingWhenSheLeavesOrTheSaveFails) {
                 ElementsAre("mission_predit_btn_pic", "mission_predit_btn_cancel", "mission_predit_btn_pic"));
 }
 
+TEST_F(ProfileTest, HerPictureComesFromThePickerWhichRefusesABrokenFile) {
+    std::filesystem::create_directories(options.picturesFolder);
+    ASSERT_TRUE(Files::Write(options.picturesFolder / "me.png", Png::Encode(Bitmap({300, 200}, Green))));
+    ReachPage();
+    Edit();
+    Play("pick " + folder.Write("empty.png", "").string() + R"(
+        tap ChangePicture
+        until Confirm 2
+        tap Confirm
+        until ChangePicture 1
+        tap ChangePicture
+        until PickerPicture 2
+        tap PickerPicture
+        until PickerUse 2
+        tap PickerUse
+        until SaveProfile 2
+        tap SaveProfile
+        wait 0.3)");
+    EXPECT_EQ(ShownPicture(), Green);
+}
+
 TEST_F(ProfileTest, PostsAndFollowersUnlockSkins) {
     ReachPage({1, 1997});
     Edit();
     EXPECT_EQ(Reachable("ChooseSkin"), 2);
     EXPECT_THAT(Texts(), AllOf(Contains("Posts: 3"), Contains("Followers: 1k")));
 
-    Play("back\nwait 0.3");
+    Play("tap @OnClcickExitBtn\nwait 0.3");
+
     EnterStage(FreeStage);
     Post();
     Edit();

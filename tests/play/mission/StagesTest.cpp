@@ -59,6 +59,15 @@ TEST_F(StagesTest, ThreeADayAreFreeAndEachOneMoreTakesAVideo) {
     EXPECT_EQ(Missions().GetPostCount(), 5);
 }
 
+TEST_F(StagesTest, APostAfterMidnightIsTheFirstOfItsDay) {
+    ReachPage();
+    Missions().TodayClearMissionCount = 2;
+    EnterStage(FreeStage);
+    Play("clock 2027-01-06T00:01:00");
+    Post();
+    EXPECT_EQ(Missions().TodayClearMissionCount, 1);
+}
+
 TEST_F(StagesTest, AnAbandonedStageIsOfferedAgainUntilTheDayEnds) {
     ReachPage();
     Play("tap StartStage\nuntil FinishStage");

@@ -37,7 +37,9 @@ TEST_F(OptionsTest, SwitchesAreKeptAndRemindersFollowTheirs) {
     Play("until ThankYou\ntap ThankYou");
     Open();
     EXPECT_EQ(OptionDataManager::Instance().BGMVolume(), 0);
-    Play("until MusicIsOff 0\nuntil SoundsIsOn 0\ntap RemindersIsOff");
+    Play("tap MusicIsOff\nuntil SoundsIsOn 0\ntap RemindersIsOff\ntap @OnClickClose");
+    EXPECT_THAT(Popups(), ElementsAre("ThumbnailUI"));
+    EXPECT_EQ(OptionDataManager::Instance().BGMVolume(), 1);
     EXPECT_EQ(Events().back(), "main_pop_setting_btn_noti_on");
     Play("clock 2027-01-09T19:00:01\nwait 2");
     EXPECT_THAT(Game().Answers().notified, Not(IsEmpty()));

@@ -169,6 +169,21 @@ TEST_F(PlacingTest, ThePanelSizesTurnsMirrorsAndResetsOnlyWhatIsSelected) {
     }
 }
 
+TEST_F(PlacingTest, AHeldButtonKeepsSteppingToTheEndOfItsSlider) {
+    ReachRoom();
+    Tap("Character1");
+    Tap("Doll");
+    Hold("Larger", 1.5F);
+    EXPECT_EQ(Thing(0).Scale(), Vec3(3));
+    Hold("Smaller", 3);
+    EXPECT_EQ(Thing(0).Scale(), Vec3(1));
+
+    Hold("TurnThingLeft", 1.5F);
+    EXPECT_NEAR(ToEuler(Thing(0).Rotation()).y, 180, 0.1);
+    Hold("TurnThingRight", 0.7F);
+    EXPECT_THAT(ToEuler(Thing(0).Rotation()).y, AllOf(testing::Gt(30), testing::Lt(110)));
+}
+
 TEST_F(PlacingTest, FlatItemsKeepTheirOrderAndAShellKeepsNothingOfItsLastItem) {
     ReachRoom();
     Place("SpeechBubble", HeartBubble);
