@@ -76,6 +76,21 @@ TEST_F(SavedRoomsTest, ARoomComesBackExactlyAfterARestart) {
     EXPECT_EQ(Thing(0).ZValue(), front);
 }
 
+TEST_F(SavedRoomsTest, APictureFromAnotherScreenIsShownWhole) {
+    constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+    ReachRoom();
+    Bitmap wide({1600, 1200}, Red);
+    wide.Paste(Bitmap({400, 1200}, Blue), {1200, 0});
+    ASSERT_TRUE(PictureFiles::SaveScreenShotLocal(wide, PictureFiles::GetScreenShotPath(1)));
+    Store(1);
+    OpenSavedRooms();
+
+    const Bitmap row = Shot().Cropped({0, ScreenView::PixelOf(ScreenView::Find("SavedRoom").at(0).at).y}, {720, 1});
+    const auto blue = std::ranges::count(row.Pixels(), Blue);
+    EXPECT_GT(blue, 10);
+    EXPECT_NEAR(std::ranges::count(row.Pixels(), Red), 3 * blue, 12);
+}
+
 TEST_F(SavedRoomsTest, ItemsThatNoTableHasAreLeftOut) {
     ReachRoom();
     DecorationInfoData room{1, 1999};

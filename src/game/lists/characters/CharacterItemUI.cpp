@@ -121,9 +121,8 @@ void CharacterItemUI::OnClickCharacterPlusBtn() {
         PlayDataManager::Instance().Tutorial().AddCharacter();
     }
     const LocalCharacterInfoData& characters = Saves().CharacterInfo();
-    if (std::ssize(characters.CharacterList) >= ConstantUtility::SAVE_CHARACTER_MAX_COUNT) {
+    if (std::ssize(characters.CharacterList) >= ConstantUtility::SAVE_CHARACTER_MAX_COUNT)
         return Notice::Tell("EXCEED_CHARACTER_COUNT");
-    }
 
     OpenEditor({.CharacterIndex = characters.GetNextCharacterIndex(), .Gender = Gender::Female}, true);
     if (user.ADPackageRewardCharacterDecorationCount < ConstantUtility::AD_PACKAGE_REWARD_CHARACTER_DECORATION_COUNT) {
