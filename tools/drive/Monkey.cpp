@@ -1,11 +1,14 @@
 #include "drive/Monkey.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/ranges.h>
 
+#include "data/tables/lookups/LanguageUtility.h"
 #include "drive/Gestures.h"
 #include "drive/ScreenRules.h"
 #include "drive/ScreenView.h"
@@ -15,6 +18,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/ui/input/Input.h"
 #include "framework/scenes/SceneBase.h"
+#include "framework/ui/message/MessageBox.h"
 
 namespace Vorn {
 namespace {
@@ -30,6 +34,8 @@ constexpr int Homesick = 300, Lost = 1500;
 /// No transition takes longer.
 constexpr double SettlingSeconds = 3;
 constexpr int BlankSeconds = 60;
+/// A capture takes as long as this many other gestures, so what leads to one is tried less often.
+constexpr int CaptureCost = 60;
 constexpr int SpareFinger = 7;
 
 /// The cells of a list are one kind, or they would crowd out the button beside it.
@@ -40,6 +46,12 @@ std::string KindOf(const ScreenQuery::Control& control) {
 }
 
 bool HasPopUp() { return SceneBase::Current() && !SceneBase::Current()->PopUpNames().empty(); }
+bool IsAsked() { return MessageBox::Instance() && MessageBox::Instance()->IsOpen(); }
+
+bool IsAskedToQuit() {
+    return IsAsked() &&
+           std::ranges::count(ScreenQuery::VisibleTexts(), LanguageUtility::GetDescription("OPTION_MSG_LOG_OUT")) > 0;
+}
 
 }  // namespace
 
@@ -61,20 +73,18 @@ int Monkey::Play(SteppedGame& game, int actions) {
 
 void Monkey::Act(SteppedGame& game) {
     if (Input::Instance().GetTextReceiver() && !OneIn(3)) return Type(game);
+    if (IsAskedToQuit() && !OneIn(100)) return Back(game);  // A restart would hide what builds up over time.
     if (OneIn(12)) Fumble();
     if (OneIn(200)) Rendering::DrawOffscreen();
 
-    // Without a popup the back key asks whether to quit, and a restart would hide what builds up over time.
-    const int backOdds = _actionsAway > Homesick ? 2 : HasPopUp() ? 25 : 300;
-    if (OneIn(backOdds)) {
-        Note("back");
-        return Gestures::Back(game);
-    }
+    if (OneIn(_actionsAway > Homesick ? 2 : 25)) return Back(game);
     if (OneIn(_reachable.empty() ? 2 : 8)) {
         const double seconds = 0.1 * (1 + Below(OneIn(10) ? 60 : 8));
         Note(fmt::format("wait {:.1f}", seconds));
         return game.Wait(seconds);
     }
+
+    if (OneIn(40)) return InterruptDrag(game);
 
     const int roll = Below(100);
     const Vec2 point = Aim(roll < 86 ? "tap" : roll < 93 ? "drag" : roll < 97 ? "fling" : "pinch");
@@ -84,11 +94,29 @@ void Monkey::Act(SteppedGame& game) {
     Gestures::PinchBy(game, point, 0.25F * static_cast<float>(1 + Below(12)));
 }
 
+void Monkey::Back(SteppedGame& game) {
+    Note("back");
+    Gestures::Back(game);
+}
+
 void Monkey::Type(SteppedGame& game) {
     Note("type");
     if (OneIn(3)) Input::Instance().Compose(Phrases[Below(std::size(Phrases))]);
     while (OneIn(2)) Input::Instance().PressKey(static_cast<EditKey>(Below(static_cast<int>(EditKey::Enter) + 1)));
     Gestures::TypeText(game, Phrases[Below(std::size(Phrases))]);
+}
+
+void Monkey::InterruptDrag(SteppedGame& game) {
+    const Vec2 from = Aim("hold");
+    Input::Instance().TouchDown(SpareFinger, from);
+    Input::Instance().TouchMove(SpareFinger, OneIn(2) ? from : AnyPoint());
+    for (int keys = Below(4); keys > 0; --keys) Back(game);
+    game.Frames(Below(20));
+    if (!game.IsRunning()) return;
+
+    if (OneIn(4)) Input::Instance().CancelTouches();
+    Input::Instance().TouchUp(SpareFinger, OneIn(2) ? from : AnyPoint());
+    game.Step();
 }
 
 void Monkey::Fumble() {
@@ -98,7 +126,7 @@ void Monkey::Fumble() {
         const Vec2 point = Aim("at once tap");
         input.TouchDown(SpareFinger, point);
         input.TouchUp(SpareFinger, point);
-    } else if (roll < 8 && HasPopUp()) {
+    } else if (roll < 8) {
         Note("at once back");
         input.PressBack();
     } else {
@@ -107,6 +135,9 @@ void Monkey::Fumble() {
 }
 
 void Monkey::Inspect(SteppedGame& game) {
+    int* tries = std::exchange(_lastTries, nullptr);
+    if (tries && Input::Instance().IsBlocked()) *tries += CaptureCost;
+
     if (!ScreenRules::FindBreach().empty()) {
         game.Wait(SettlingSeconds);
         if (!game.IsRunning()) return;
@@ -152,14 +183,16 @@ Vec2 Monkey::Aim(const std::string& gesture) {
     }
 
     std::map<std::string, std::vector<const Control*>> kinds;
-    for (const Control& control : _reachable) kinds[KindOf(control)].push_back(&control);
+    const std::string question = IsAsked() ? _lastKind : "";  // Each question's answers are kinds of their own.
+    for (const Control& control : _reachable) kinds[question + KindOf(control)].push_back(&control);
     std::vector<double> weights;
     for (const auto& [kind, controls] : kinds) weights.push_back(1 / std::sqrt(1.0 + _triesByKind[kind]));
     const auto& [kind, controls] =
         *std::next(kinds.begin(), std::discrete_distribution(weights.begin(), weights.end())(_random));
 
     const Control& control = *controls[Below(controls.size())];
-    ++_triesByKind[kind];
+    _lastTries = &++_triesByKind[kind];
+    if (!IsAsked()) _lastKind = kind;
     if (gesture == "tap") _touched.insert(control.calls.begin(), control.calls.end());
     Note(gesture + " " + control.name);
     return control.at;

@@ -31,7 +31,10 @@ private:
     using Control = ScreenQuery::Control;
 
     void Act(SteppedGame& game);
+    void Back(SteppedGame& game);
     void Type(SteppedGame& game);
+    /// Presses the back key, or takes the focus away, while a finger is down.
+    void InterruptDrag(SteppedGame& game);
     /// Feeds the Input something that shares its frame with the next gesture.
     void Fumble();
     void Inspect(SteppedGame& game);
@@ -47,6 +50,8 @@ private:
     std::mt19937_64 _random;
     std::vector<Control> _reachable;
     std::map<std::string, int> _triesByKind;
+    int* _lastTries = nullptr;  // In that map, for the gesture under way.
+    std::string _lastKind;
     std::set<std::string> _touched;
     std::deque<std::string> _trail;
     int _actionsAway = 0;  // Since there was last something to touch and no popup.

@@ -3,19 +3,48 @@
 #include <algorithm>
 
 #include "data/GlobalValueUtility.h"
+#include "data/saves/OffLineDataManager.h"
+#include "engine/scene/World.h"
+#include "engine/scene/data/Members.h"
 #include "engine/ui/input/Input.h"
+#include "framework/scenes/FadeInOut.h"
 #include "framework/scenes/SceneBase.h"
 #include "game/avatar/DecorationCharacterController.h"
 #include "game/lists/ThumbnailUI.h"
 #include "game/menu/MainIconUI.h"
 #include "game/room/DecorationUIGroup.h"
+#include "game/room/handles/DecorationObjectDeleteUI.h"
 
 namespace Vorn::ScreenRules {
 namespace {
 
+struct KnownPopUps {
+    Ref<SceneBase> scene;
+    std::vector<Ref<PopUp>> popUps;
+};
+
+std::string FindStalePopUp() {
+    // Looking for them walks the whole world, so it is done once.
+    auto& known = Runtime::Get<KnownPopUps>();
+    if (known.scene.Get() != SceneBase::Current()) {
+        known.scene = SceneBase::Current();
+        const auto found = World::Instance().FindComponents<PopUp>();
+        known.popUps.assign(found.begin(), found.end());
+    }
+    for (const Ref<PopUp>& popUp : known.popUps) {
+        if (!popUp) continue;
+        const auto window = FromValue<Ref<SceneObject>>(Members::FindField(*popUp, "_uiGroup").Get());
+        if (popUp->IsOpen() == (window ? window->IsActive() : popUp->IsOpen() && popUp->Object().IsActive())) continue;
+        return popUp->Object().Path() + (popUp->IsOpen() ? " is open but hidden" : " is closed but shown");
+    }
+    return {};
+}
+
 std::string FindInMainScene(const SceneBase& scene) {
     const MainViewType view = MainIconUI::Instance()->CurrentType();
-    if (view == MainViewType::None) return {};  // The first characters are still being made.
+    const bool isSettingUp = view == MainViewType::None || FadeInOut::Instance()->IsFade() ||
+                             !OffLineDataManager::Instance().UserInfo().MigrationComplete();
+    if (isSettingUp) return {};
 
     const std::vector<std::string> popups = scene.PopUpNames();
     const auto isOpen = [&popups](const char* name) { return std::ranges::count(popups, name) > 0; };
@@ -36,7 +65,9 @@ std::string FindInMainScene(const SceneBase& scene) {
     for (const char* screen : {"ScreenShotUI", "CustomBGController", "MissionMainPop"}) {
         if (isOpen(screen) && editing) return screen + std::string(" lies over the editor");
     }
-    return {};
+    if (popups.size() == (staging ? 1 : 0) && !World::Instance().Find("OpenList")) return "no button opens the list";
+    if (DecorationObjectDeleteUI::Instance()->Object().IsActive()) return "the bin shows while nothing is dragged";
+    return FindStalePopUp();
 }
 
 }  // namespace

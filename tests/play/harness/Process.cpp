@@ -40,6 +40,11 @@ int Process::Stop() {
     return Wait();
 }
 
+void Process::Kill() {
+    if (_id) kill(_id, SIGKILL);
+    Wait();
+}
+
 std::string Process::Output() const { return Files::Read(_streams / "out").value_or(""); }
 
 std::string Process::Errors() const { return Files::Read(_streams / "err").value_or(""); }

@@ -18,6 +18,8 @@ public:
     int Wait();
     /// Asks it to end, and waits.
     int Stop();
+    /// Ends it with no chance to tidy up.
+    void Kill();
 
     /// What it has written so far.
     std::string Output() const;

@@ -67,7 +67,11 @@ void LocalCharacterInfoData::LoadCharacterThumbnail(int characterIndex) {
 void LocalCharacterInfoData::LoadCharacterThumbnailAll() { std::ranges::for_each(CharacterList, LoadThumbnail); }
 
 void LocalCharacterInfoData::OnLoaded() {
-    for (LocalCharacter& character : CharacterList) RecordRules::MendGender(character.Gender);
+    for (LocalCharacter& character : CharacterList) {
+        RecordRules::MendGender(character.Gender);
+        // To the editor 0 means no character, so it would never save this one or take its picture.
+        if (character.CharacterIndex == 0) character.CharacterIndex = GetNextCharacterIndex();
+    }
     LoadCharacterThumbnailAll();
 }
 
