@@ -26,7 +26,11 @@ void Player::ReachTitle() {
 
 void Player::ReachMain() {
     ReachTitle();
-    OffLineDataManager::Instance().UserInfo().SetNeedTurtorial(false);
+    LocalUserInfoData& user = OffLineDataManager::Instance().UserInfo();
+    user.SetNeedTurtorial(false);
+    user.SetADPackageRewardDateTime(*Game().Answers().now);
+    user.SetAppRecommendRewardDateTime(*Game().Answers().now);
+    user.IsViewReviewPop = true;
     Play("tap Start");
     Play("until NewCharacter 120");
     Play("wait 1");

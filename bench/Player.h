@@ -15,7 +15,7 @@ public:
     void Play(std::string_view command);
     /// From the logo to the title screen's start button.
     void ReachTitle();
-    /// On to the main screen with its character list open, past the tutorial and any offer.
+    /// On to the main screen with its character list open, as one who has seen the tutorial and today's offers.
     void ReachMain();
 
     SteppedGame& Game() { return _driver.Game(); }

@@ -41,7 +41,7 @@ double SteppedGame::Step() {
     if (const auto* http = Runtime::Find<HttpClient>(); http && http->HasRequestInFlight()) {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
-    Engine::Step(static_cast<float>(seconds));
+    (frameRunner ? frameRunner : Engine::Step)(static_cast<float>(seconds));
     if (World::Instance().IsQuitting()) _application.reset();
     return seconds;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,9 @@ public:
     double Step();
     void Frames(int count);
     void Wait(double seconds);
+
+    /// Runs the frames in place of Engine::Step, for whoever wants them drawn or timed.
+    std::function<void(float seconds)> frameRunner;
 
 private:
     LaunchOptions _options;
