@@ -1,6 +1,7 @@
 #include "engine/image/Bitmap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -53,6 +54,17 @@ struct Blend {
 
     float r = 0, g = 0, b = 0, a = 0;
 };
+
+Pixel Average(Pixel a, Pixel b, Pixel c, Pixel d) {
+    // Each channel gets 16 bits of one number, so that all four are summed at once.
+    constexpr std::uint64_t Channels = 0x00FF'00FF'00FF'00FF, Rounding = 0x0002'0002'0002'0002;
+    const auto spread = [](Pixel pixel) {
+        const std::uint64_t bytes = std::bit_cast<std::uint32_t>(pixel);
+        return (bytes | bytes << 24) & Channels;
+    };
+    const std::uint64_t mean = (spread(a) + spread(b) + spread(c) + spread(d) + Rounding) >> 2 & Channels;
+    return std::bit_cast<Pixel>(static_cast<std::uint32_t>(mean | mean >> 24));
+}
 
 }  // namespace
 
@@ -111,6 +123,24 @@ Bitmap Bitmap::Resized(Int2 size) const {
     return resized;
 }
 
+Bitmap Bitmap::Halved(Int2 size) const {
+    Bitmap half(size);
+    if (IsEmpty()) return half;
+    std::vector<int> lefts;
+    for (int x = 0; x < size.x; ++x) lefts.push_back(static_cast<int>(std::int64_t{x} * _size.x / size.x));
+    for (int y = 0; y < size.y; ++y) {
+        const auto top = static_cast<int>(std::int64_t{y} * _size.y / size.y);
+        const Pixel* upper = &At(0, top);
+        const Pixel* lower = &At(0, std::min(top + 1, _size.y - 1));
+        Pixel* target = &half.At(0, y);
+        for (const int left : lefts) {
+            const int right = std::min(left + 1, _size.x - 1);
+            *target++ = Average(upper[left], upper[right], lower[left], lower[right]);
+        }
+    }
+    return half;
+}
+
 Bitmap Bitmap::Fitted(int longestSide) const {
     const int longest = std::max(_size.x, _size.y);
     if (longest <= longestSide) return *this;
@@ -120,8 +150,12 @@ Bitmap Bitmap::Fitted(int longestSide) const {
 
 void Bitmap::Premultiply() {
     for (Pixel& pixel : _pixels) {
-        if (pixel.a == 255) continue;
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+        const unsigned alpha = pixel.a;
+        const auto scaled = [alpha](unsigned channel) {
+            return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+        };
+        if (alpha != 255)
+            pixel = alpha == 0 ? Pixel{} : Pixel{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
 }
 

@@ -46,6 +46,8 @@ public:
     void Paste(const Bitmap& source, Int2 corner);
     /// Averages by area and by alpha, so transparent pixels lend no colour. Meant for making smaller.
     Bitmap Resized(Int2 size) const;
+    /// Many times quicker than Resized, for premultiplied pixels and a `size` that is half, rounded either way.
+    Bitmap Halved(Int2 size) const;
     /// Made smaller, in proportion, until neither side is longer than `longestSide`.
     Bitmap Fitted(int longestSide) const;
 

@@ -95,14 +95,19 @@ void DrawScreen(const Viewport& viewport, FramePainter::Quality quality) {
     Draw(Camera::All(), Screen::Instance().size, viewport, Color::Black(), quality);
 }
 
+void DrawLive(const Viewport& viewport) {
+    FramePainter::Instance().WarmUp(viewport);
+    DrawScreen(viewport, Live);
+}
+
 }  // namespace
 
 void DrawToWindow(const Rect& viewport) {
-    DrawScreen({.corner = glm::round(viewport.Min()), .size = glm::round(viewport.Size())}, Live);
+    DrawLive({.corner = glm::round(viewport.Min()), .size = glm::round(viewport.Size())});
 }
 
 void DrawOffscreen() {
-    DrawScreen(OffscreenTarget::Get().Whole(), Live);
+    DrawLive(OffscreenTarget::Get().Whole());
     Gpu::Instance().Finish();
 }
 

@@ -102,6 +102,13 @@ TEST(BitmapTest, ShrinkingAveragesByAreaAndTakesNoColourFromTransparentPixels) {
     EXPECT_EQ(Bitmap({1000, 3}, Red).Fitted(100), Bitmap({100, 1}, Red));
 }
 
+TEST(BitmapTest, HalvingAveragesEachChannelAndStaysInsideAnOddPicture) {
+    Bitmap bitmap({3, 2}, {255, 0, 40, 255});
+    bitmap.At(0, 0) = {3, 100, 0, 127};
+    EXPECT_THAT(bitmap.Halved({2, 1}).Pixels(), testing::ElementsAre(Pixel{192, 25, 30, 223}, Pixel{255, 0, 40, 255}));
+    EXPECT_EQ(Bitmap({1, 5}, Red).Halved({1, 3}), Bitmap({1, 3}, Red));
+}
+
 TEST(BitmapTest, ACropThatOverhangsIsTransparentThere) {
     const Bitmap bitmap = Noise({2, 2});
     EXPECT_THAT(bitmap.Cropped({1, -1}, {2, 2}).Pixels(),

@@ -157,6 +157,7 @@ TEST_F(PaintingTest, LargeFilesArriveLaterAtTheSizeShownAndWithinTheBudget) {
     EXPECT_TRUE(frame(*posts[2]));
     EXPECT_FALSE(frame(*posts[1]));
     EXPECT_TRUE(frame(*Sprite::Decode(AssetFile(folder / "0.png")))) << "the game's own pictures never flicker";
+    EXPECT_EQ(cache.Bytes(), 4 * each) << "nor do they share a budget with the player's";
 }
 
 TEST_F(PaintingTest, ATextureThatOutlivesItsContextHarmsNoLaterOne) {

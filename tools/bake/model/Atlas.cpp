@@ -1,6 +1,7 @@
 #include "bake/model/Atlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,8 @@ namespace {
 
 /// Pixels around each cell, so that its neighbours stay out of the smaller mipmaps.
 constexpr float Margin = 8;
+/// A larger atlas is shrunk to this, since it is decoded and uploaded within the frame in which its model is put on.
+constexpr float MostPixels = 480'000;
 
 /// Rewrites each <mirror>...</mirror> as its content, and its content again with x negated.
 std::string ExpandMirrors(std::string svg) {
@@ -84,7 +87,8 @@ std::string Atlas::Draw(const Palette& palette) const {
             _figure.prints[key.first].drawing.Fail(error.what());
         }
     }
-    return Png::Encode(atlas, Png::Effort::Small);
+    const float scale = std::min(std::sqrt(MostPixels / static_cast<float>(std::max(_size.x * _size.y, 1))), 1.0F);
+    return Png::Encode(atlas.Resized(glm::vec2(_size) * scale), Png::Effort::Small);
 }
 
 }  // namespace Vorn::Modelling

@@ -135,7 +135,10 @@ void GlbWriter::AddMesh(const std::string& name, const std::vector<Primitive>& p
         tinygltf::Image image;
         image.mimeType = "image/png";
         image.bufferView = AddView(png.data(), png.size(), 0);
+        tinygltf::Sampler clamped;  // An atlas never repeats, and clamping is cheaper.
+        clamped.wrapS = clamped.wrapT = TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
         tinygltf::Texture texture;
+        texture.sampler = Push(_model->samplers, clamped);
         texture.source = Push(_model->images, image);
         _model->textures.push_back(texture);
     }

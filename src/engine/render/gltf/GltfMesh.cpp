@@ -35,7 +35,7 @@ public:
         const auto& material = primitive.material < 0 ? plain : _file.At(_data.materials, primitive.material);
         Mesh::Section section = ReadMaterial(material);
         const std::size_t first = _mesh.vertices.size();
-        ReadVertices(primitive, _file.Vector(material.pbrMetallicRoughness.baseColorFactor, Vec4(1)), section);
+        ReadVertices(primitive, _file.Vector(material.pbrMetallicRoughness.baseColorFactor, Vec4(1)));
         ReadIndices(primitive, first, section);
         _mesh.sections.push_back(std::move(section));
     }
@@ -81,7 +81,7 @@ private:
         return section;
     }
 
-    void ReadVertices(const tinygltf::Primitive& primitive, Vec4 factor, Mesh::Section& section) {
+    void ReadVertices(const tinygltf::Primitive& primitive, Vec4 factor) {
         if (!primitive.attributes.contains("POSITION")) _file.Fail("a mesh has no positions");
         const std::vector<Vec4> positions = _file.Vectors(primitive.attributes.at("POSITION"));
         const auto attribute = [&](const char* name, Vec4 fill) {
@@ -100,15 +100,12 @@ private:
         for (std::size_t i = 0; i < positions.size(); ++i) {
             Mesh::Vertex vertex{GltfFile::ToEngine(Vec3(positions[i])), GltfFile::ToEngine(Vec3(normals[i])),
                                 Vec2(uvs[i]), ToSrgb(colors[i] * factor)};
-            const int influences =
-                _mesh.boneNames.empty() ? Bind(vertex, {}, {1, 0, 0, 0}) : Bind(vertex, bones[i], weights[i]);
-            section.influences = std::max(section.influences, influences);
+            _mesh.boneNames.empty() ? Bind(vertex, {}, {1, 0, 0, 0}) : Bind(vertex, bones[i], weights[i]);
             _mesh.vertices.push_back(vertex);
         }
     }
 
-    /// Returns how many joints move the vertex.
-    int Bind(Mesh::Vertex& vertex, Vec4 bones, Vec4 weights) {
+    void Bind(Mesh::Vertex& vertex, Vec4 bones, Vec4 weights) {
         std::array order{0, 1, 2, 3};
         std::ranges::sort(order, [&weights](int a, int b) { return weights[a] > weights[b]; });
         weights = glm::clamp(weights, 0.0F, 1.0F);
@@ -123,7 +120,6 @@ private:
             vertex.joints[count] = JointOf(static_cast<int>(bones[slot]), vertex.position);
             vertex.weights[count++] = weights[slot] / total;
         }
-        return count;
     }
 
     /// The joint of a bone, whose box grows to hold the position.

@@ -1,5 +1,9 @@
 #include "engine/render/gpu/Texture.h"
 
+#include <algorithm>
+#include <bit>
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/gpu/Gpu.h"
@@ -30,18 +34,28 @@ Texture::Texture(Gpu& gpu, Int2 size, Format format, const void* pixels)
     }
 }
 
-Texture::Texture(Gpu& gpu, const Bitmap& picture, bool repeats) : Texture(gpu, picture.Size(), Format::Rgba) {
+Texture::Texture(Gpu& gpu, Bitmap pixels, bool repeats)
+    : _gpu(gpu), _object(gpu, GlObject::Kind::Texture), _size(pixels.Size()), _format(Format::Rgba) {
+    const auto levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(_size.x, _size.y))));
+    glBindTexture(GL_TEXTURE_2D, Name());
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, _size.x, _size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    if (repeats) SetWrap(GL_REPEAT);
+    SetWrap(repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     // Not glGenerateMipmap: the software driver would take the texture for a target ever after, and stall at each use.
-    Bitmap straight = picture;
-    for (int level = 0;; ++level) {
-        Bitmap pixels = straight;
-        pixels.Premultiply();
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.Pixels().data());
-        if (pixels.Size() == Int2(1)) break;
-        straight = straight.Resized(glm::max(straight.Size() / 2, 1));
+    pixels.Premultiply();
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0) pixels = pixels.Halved(glm::max(pixels.Size() / 2, 1));
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.Pixels().data());
+    }
+}
+
+void Texture::SetFiltered(bool filtered) {
+    if (std::exchange(_filtered, filtered) == filtered) return;
+    const Gpu::Calls calls(_gpu);
+    glBindTexture(GL_TEXTURE_2D, Name());
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, filtered ? GL_LINEAR : GL_NEAREST);
     }
 }
 

@@ -16,19 +16,22 @@ public:
     /// Without `pixels` the content is undefined.
     Texture(Gpu& gpu, Int2 size, Format format, const void* pixels = nullptr);
     /// With mipmaps, for a picture on a mesh, which is seen at any size.
-    Texture(Gpu& gpu, const Bitmap& picture, bool repeats);
+    Texture(Gpu& gpu, Bitmap pixels, bool repeats);
 
     Int2 Size() const { return _size; }
     /// Replaces a rectangle. `rowLength` is the pixels from one row of `pixels` to the next; 0 for the width.
     void Write(Int2 corner, Int2 size, const void* pixels, int rowLength = 0);
 
     unsigned Name() const { return _object.Name(); }
+    /// One that is drawn pixel for pixel needs no filtering, and is much cheaper without. Not for one with mipmaps.
+    void SetFiltered(bool filtered);
 
 private:
     Gpu& _gpu;
     GlObject _object;
     Int2 _size;
     Format _format;
+    bool _filtered = true;
 };
 
 }  // namespace Vorn

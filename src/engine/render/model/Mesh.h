@@ -19,8 +19,8 @@ struct Mesh {
         Vec3 position;
         Vec3 normal;
         Vec2 uv;
-        Vec4 color{1};  ///< sRGB, with the material's colour multiplied in.
-        Vec4 weights{1, 0, 0, 0};  ///< Largest first.
+        Vec4 color{1};                         ///< sRGB, with the material's colour multiplied in.
+        Vec4 weights{1, 0, 0, 0};              ///< Largest first.
         std::array<std::uint8_t, 4> joints{};  ///< Indexes of `joints`.
     };
 
@@ -30,7 +30,6 @@ struct Mesh {
         int indexCount = 0;
         std::shared_ptr<const Bitmap> picture;  ///< May be null.
         bool repeats = false;
-        int influences = 1;  ///< The most joints that move any one of its vertices.
         bool blended = false;
         bool unlit = false;
         bool doubleSided = false;

@@ -19,7 +19,17 @@ float Shrink(const Sprite& sprite, const Quad& quad) {
 
 }  // namespace
 
-FramePainter::FramePainter() : _batch(Gpu::Instance()), _layers(Gpu::Instance(), _batch), _sprites(Gpu::Instance()) {}
+FramePainter::FramePainter()
+    : _batch(Gpu::Instance()),
+      _toon(Gpu::Instance()),
+      _layers(Gpu::Instance(), _batch, _toon),
+      _warmUp(Gpu::Instance(), _batch, _toon),
+      _sprites(Gpu::Instance()) {}
+
+void FramePainter::WarmUp(const Viewport& viewport) {
+    const bool hasDrawn = _viewport.size != Int2();  // Nothing may hold up the first frame.
+    if (hasDrawn) _warmUp.Step(viewport);
+}
 
 void FramePainter::BeginFrame(const Viewport& viewport, Quality quality) {
     _viewport = viewport;

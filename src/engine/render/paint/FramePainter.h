@@ -6,6 +6,7 @@
 #include "engine/render/gpu/Gpu.h"
 #include "engine/render/paint/LayerPass.h"
 #include "engine/render/paint/QuadBatch.h"
+#include "engine/render/paint/ShaderWarmUp.h"
 #include "engine/render/sprite/SpriteCache.h"
 
 namespace Vorn {
@@ -22,6 +23,8 @@ public:
     static FramePainter& Instance() { return Runtime::Get<FramePainter>(); }
     FramePainter();
 
+    /// Before a frame that somebody watches. It may soil the viewport.
+    void WarmUp(const Viewport& viewport);
     void BeginFrame(const Viewport& viewport, Quality quality);
     void BeginView(const Rect& view);
     /// Replaces the viewport's pixels, alpha included.
@@ -57,7 +60,9 @@ private:
     void AddPlaced(const SpriteCache::Picture& picture);
 
     QuadBatch _batch;
+    ToonShader _toon;
     LayerPass _layers;
+    ShaderWarmUp _warmUp;
     SpriteCache _sprites;
 
     Viewport _viewport;

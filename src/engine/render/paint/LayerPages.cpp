@@ -10,6 +10,7 @@ namespace {
 
 constexpr int PageSide = 1024;
 // Fresh memory costs a frame or two, so pages are roomy and outlast a doll's moving about.
+constexpr int FirstPageSide = 1536;  // It is never freed, and holds a doll that fills the screen.
 constexpr int SizeStep = 512;
 constexpr int MostWaste = 3;  // Times the area needed.
 constexpr int FramesKept = 80;
@@ -29,7 +30,7 @@ LayerPages::Slot LayerPages::Take(Int2 size) {
 
 void LayerPages::EndFrame() {
     _framesWithSpares = _used < _pages.size() ? _framesWithSpares + 1 : 0;
-    if (_framesWithSpares > FramesKept) _pages.resize(_used);
+    if (_framesWithSpares > FramesKept) _pages.resize(std::max<std::size_t>(_used, 1));
     _used = 0;
 }
 
@@ -40,7 +41,7 @@ bool LayerPages::Fits(Int2 size) const {
 void LayerPages::TurnPage(Int2 leastSize) {
     if (_used == _pages.size()) _pages.emplace_back();
     std::unique_ptr<RenderTarget>& page = _pages[_used];
-    const Int2 size = glm::max((leastSize + SizeStep - 1) / SizeStep * SizeStep, PageSide);
+    const Int2 size = glm::max((leastSize + SizeStep - 1) / SizeStep * SizeStep, _used == 0 ? FirstPageSide : PageSide);
     const Int2 held = page ? page->Size() : Int2();
     if (held.x < leastSize.x || held.y < leastSize.y || held.x * held.y > MostWaste * size.x * size.y) {
         page = std::make_unique<RenderTarget>(_gpu, size, RenderTarget::Depth::With);

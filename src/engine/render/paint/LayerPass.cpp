@@ -79,6 +79,7 @@ void LayerPass::Flush(const Rect& view, Int2 viewportSize, Budget budget) {
         _shader.Draw(group.layer, Rect::Between(corner, corner + Vec2(size) / samples / pixelsPerUnit), viewport,
                      outline);
 
+        page.GetTexture()->SetFiltered(samples != 1);
         const Vec2 low = Vec2(viewport.corner) / Vec2(page.Size());
         const Vec2 high = low + group.pixels.Size() * samples / Vec2(page.Size());
         const Color fade = Color::White().WithAlpha(group.opacity);

@@ -22,7 +22,8 @@ public:
         std::size_t shellTriangles = 0;  ///< More than these get the cheaper outline.
     };
 
-    LayerPass(Gpu& gpu, QuadBatch& batch) : _gpu(gpu), _batch(batch), _shader(gpu), _pages(gpu) {}
+    LayerPass(Gpu& gpu, QuadBatch& batch, ToonShader& shader)
+        : _gpu(gpu), _batch(batch), _shader(shader), _pages(gpu) {}
 
     /// The first mesh of a group reserves the group's place in the batch, and gives it its clip and opacity.
     void Add(const MeshRenderer& renderer, const Clip& clip, float opacity);
@@ -44,7 +45,7 @@ private:
 
     Gpu& _gpu;
     QuadBatch& _batch;
-    ToonShader _shader;
+    ToonShader& _shader;
     LayerPages _pages;
     SolidSpace _space;
     std::vector<Group> _groups;

@@ -16,7 +16,6 @@ constexpr float ShellSetbackMetres = 0.006F;  // So that shallow folds get no li
 constexpr const char* VertexSource = R"(
 uniform vec4 rows[3 * MAX_JOINTS];
 uniform vec3 viewScale, viewOffset;
-uniform int influences;
 uniform vec3 shell;
 uniform vec4 tint;
 layout(location = 0) in vec3 position;
@@ -37,8 +36,14 @@ mat3x4 Joint(float index) {
 }
 
 void main() {
-    mat3x4 skin = Joint(joints.x) * weights.x;
-    for (int i = 1; i < influences; ++i) skin += Joint(joints[i]) * weights[i];
+    // Fetching a joint is most of what a vertex costs in software, and most vertices have just one.
+    mat3x4 skin = mat3x4(0);
+    vec4 joint = joints, weight = weights;
+    do {
+        skin += Joint(joint.x) * weight.x;
+        joint = joint.yzwx;
+        weight = vec4(weight.yzw, 0);
+    } while (weight.x > 0.0);
     vec3 point = vec4(position, 1) * skin;
     vec3 facing = normalize(vec4(normal, 0) * skin);
     if (SHELL) point += vec3(facing.xy * inversesqrt(dot(facing.xy, facing.xy) + 0.02), 1) * shell;
@@ -79,7 +84,7 @@ void main() {
     result = BLENDED ? color * vColor.a : vec4(color.rgb, 1) * tint.a;
 })";
 
-enum Uniform { Rows, Influences, ViewScale, ViewOffset, Tint, ShellOffset, RimPixels };
+enum Uniform { Rows, ViewScale, ViewOffset, Tint, ShellOffset, RimPixels };
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
@@ -141,7 +146,6 @@ void ToonShader::DrawSection(const MeshLayer& layer, const MeshLayer::Part& part
     const float width = layer.Outline();
     program.Use();
     glUniform4fv(program.Uniform(Rows), 3 * static_cast<int>(part.mesh->joints.size()), &layer.rows[part.firstRow].x);
-    glUniform1i(program.Uniform(Influences), section.influences);
     glUniform3fv(program.Uniform(ViewScale), 1, &view.scale.x);
     glUniform3fv(program.Uniform(ViewOffset), 1, &view.offset.x);
     glUniform4f(program.Uniform(Tint), part.tint.r, part.tint.g, part.tint.b, part.tint.a);
@@ -171,7 +175,7 @@ const Program& ToonShader::ProgramFor(const Mesh::Section& section, Ink ink) {
         "const int MAX_JOINTS = {};\n"
         "const bool TEXTURED = {}, LIT = {}, BLENDED = {}, RIM = {}, SHELL = {};\n",
         Mesh::MaxJoints, textured, lit, section.blended, ink == Ink::Rim, ink == Ink::Shell);
-    const auto uniforms = {"rows", "influences", "viewScale", "viewOffset", "tint", "shell", "rim"};
+    const auto uniforms = {"rows", "viewScale", "viewOffset", "tint", "shell", "rim"};
     return _programs.try_emplace(key, _gpu, defines, VertexSource, FragmentSource, uniforms).first->second;
 }
 

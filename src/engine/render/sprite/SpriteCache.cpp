@@ -11,9 +11,11 @@ namespace Vorn {
 namespace {
 
 constexpr int SmallestSide = 16;
-constexpr int QuickPixels = 256 * 256;  // So many decode in about a millisecond.
-constexpr float MostShrink = 1.9F;      // Bilinear filtering starts to skip pixels at 2.
+constexpr int QuickPixels = 256 * 256;   // So many decode in about a millisecond.
+constexpr int PixelsToAFrame = 600'000;  // Of those that a frame decodes by itself.
+constexpr float MostShrink = 1.9F;       // Bilinear filtering starts to skip pixels at 2.
 
+std::int64_t PixelsOf(const Sprite& sprite) { return std::int64_t{sprite.PixelSize().x} * sprite.PixelSize().y; }
 std::size_t BytesOf(const Texture& texture) { return sizeof(Pixel) * texture.Size().x * texture.Size().y; }
 
 }  // namespace
@@ -21,6 +23,7 @@ std::size_t BytesOf(const Texture& texture) { return sizeof(Pixel) * texture.Siz
 void SpriteCache::BeginFrame(Patience patience) {
     _patience = patience;
     ++_frame;
+    _pixelsDecoded = 0;
     for (const SpriteDecoder::Result& result : _decoder.TakeResults()) Store(result);
 }
 
@@ -29,7 +32,8 @@ SpriteCache::Picture SpriteCache::Get(const Sprite& sprite, float shrink) {
     const int level = LevelFor(sprite, shrink);
     if (!entry.broken && !entry.levels.contains(level)) {
         SpriteDecoder::Job job{sprite.shared_from_this(), level};
-        if (MustDecodeNow(sprite, entry)) {
+        if (MustDecodeNow(job, entry)) {
+            _pixelsDecoded += PixelsOf(sprite);
             Store(SpriteDecoder::Run(std::move(job)));
         } else if (std::ranges::count(_missing, job) == 0) {
             _missing.push_back(std::move(job));
@@ -46,7 +50,9 @@ SpriteCache::Picture SpriteCache::Get(const Sprite& sprite, float shrink) {
 
 void SpriteCache::EndFrame() {
     _decoder.Want(std::exchange(_missing, {}));
-    if (std::exchange(_grown, false)) Trim();
+    if (!std::exchange(_grown, false)) return;
+    std::erase_if(_entries, [](const auto& entry) { return entry.first.expired(); });
+    for (const bool playerFiles : {false, true}) Trim(playerFiles);
 }
 
 std::size_t SpriteCache::Bytes() const {
@@ -68,9 +74,11 @@ int SpriteCache::LevelFor(const Sprite& sprite, float shrink) const {
     return level;
 }
 
-bool SpriteCache::MustDecodeNow(const Sprite& sprite, const Entry& entry) const {
-    if (_patience == Patience::Wait || sprite.PixelSize().x * sprite.PixelSize().y <= QuickPixels) return true;
-    return !sprite.IsPlayerFile() && entry.levels.empty();  // The game's own pictures are never missing for a frame.
+bool SpriteCache::MustDecodeNow(const SpriteDecoder::Job& job, const Entry& entry) const {
+    if (_patience == Patience::Wait || PixelsOf(*job.sprite) <= QuickPixels) return true;
+    if (job.sprite->IsPlayerFile() || !entry.levels.empty()) return false;
+    // The game's own pictures are never missing for a frame, unless a whole list of them comes at once as thumbnails.
+    return job.level == 0 || _pixelsDecoded < PixelsToAFrame;
 }
 
 void SpriteCache::Store(const SpriteDecoder::Result& result) {
@@ -83,17 +91,19 @@ void SpriteCache::Store(const SpriteDecoder::Result& result) {
     const auto texture =
         std::make_shared<Texture>(_gpu, result.pixels.Size(), Texture::Format::Rgba, result.pixels.Pixels().data());
     entry.levels[result.job.level] = {{texture, result.opaque}, _frame};
+    entry.isPlayerFile = result.job.sprite->IsPlayerFile();
     _grown = true;
 }
 
-void SpriteCache::Trim() {
-    std::erase_if(_entries, [](const auto& entry) { return entry.first.expired(); });
-    std::size_t bytes = Bytes();
-    if (bytes <= _budget) return;
-
+void SpriteCache::Trim(bool playerFiles) {
+    std::size_t bytes = 0;
     std::multimap<std::uint64_t, std::pair<Entry*, int>> byAge;
     for (auto& [sprite, entry] : _entries) {
-        for (const auto& [index, level] : entry.levels) byAge.emplace(level.lastFrame, std::pair(&entry, index));
+        if (entry.isPlayerFile != playerFiles) continue;
+        for (const auto& [index, level] : entry.levels) {
+            bytes += BytesOf(*level.picture.texture);
+            byAge.emplace(level.lastFrame, std::pair(&entry, index));
+        }
     }
     for (const auto& [lastFrame, place] : byAge) {
         if (bytes <= _budget || lastFrame == _frame) break;

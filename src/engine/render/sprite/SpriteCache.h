@@ -13,7 +13,9 @@ namespace Vorn {
 /// The textures of the sprites drawn lately, each halved until it is about the size at which it is shown.
 class SpriteCache {
 public:
-    static constexpr std::size_t DefaultBudget = std::size_t{96} << 20;
+    /// The player's files and the game's own pictures have this much each, so that scrolling through her posts never
+    /// drops the room's background.
+    static constexpr std::size_t DefaultBudget = std::size_t{40} << 20;
 
     /// Whether a frame waits for exactly the pictures it wants, or makes do while they are being decoded.
     enum class Patience { Wait, MakeDo };
@@ -41,17 +43,19 @@ private:
     struct Entry {
         std::map<int, Level> levels;
         bool broken = false;
+        bool isPlayerFile = false;
     };
 
     int LevelFor(const Sprite& sprite, float shrink) const;
-    bool MustDecodeNow(const Sprite& sprite, const Entry& entry) const;
+    bool MustDecodeNow(const SpriteDecoder::Job& job, const Entry& entry) const;
     void Store(const SpriteDecoder::Result& result);
-    void Trim();
+    void Trim(bool playerFiles);
 
     Gpu& _gpu;
     std::size_t _budget;
     Patience _patience = Patience::Wait;
     std::uint64_t _frame = 0;
+    std::int64_t _pixelsDecoded = 0;  // In this frame, on this thread.
     bool _grown = false;
     std::map<std::weak_ptr<const Sprite>, Entry, std::owner_less<>> _entries;
     std::vector<SpriteDecoder::Job> _missing;

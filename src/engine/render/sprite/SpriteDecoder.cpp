@@ -14,12 +14,15 @@ constexpr std::size_t ThreadCount = 3;
 SpriteDecoder::Result SpriteDecoder::Run(Job job) {
     Result result{std::move(job)};
     try {
-        result.pixels = result.job.sprite->ToBitmap(result.job.Size());
+        result.pixels = result.job.sprite->ToBitmap(result.job.sprite->PixelSize());
     } catch (const std::exception& error) {
         result.failure = error.what();
     }
     result.opaque = std::ranges::all_of(result.pixels.Pixels(), [](Pixel pixel) { return pixel.a == 255; });
     if (!result.opaque) result.pixels.Premultiply();
+    for (int level = 0; level < result.job.level; ++level) {
+        result.pixels = result.pixels.Halved((result.pixels.Size() + 1) / 2);
+    }
     return result;
 }
 

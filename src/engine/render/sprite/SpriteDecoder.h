@@ -15,12 +15,10 @@ namespace Vorn {
 class SpriteDecoder {
 public:
     struct Job {
-        /// The sprite's size, halved `level` times.
-        Int2 Size() const { return glm::max((sprite->PixelSize() + (1 << level) - 1) >> level, 1); }
         bool operator==(const Job&) const = default;
 
         std::shared_ptr<const Sprite> sprite;
-        int level = 0;
+        int level = 0;  ///< How often the sprite is halved.
     };
 
     struct Result {

@@ -10,6 +10,7 @@
 #include "engine/image/Bitmap.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/FramePacer.h"
+#include "engine/loop/HeapReserve.h"
 #include "engine/scene/World.h"
 
 namespace Vorn {
@@ -96,6 +97,7 @@ void Window::SetIcon(const Bitmap& icon) {
 
 void Window::Run() {
     FramePacer pacer;
+    HeapReserve reserve;
     while (!World::Instance().IsQuitting()) {
         const float seconds = pacer.WaitForFrame();
         HandleEvents();
@@ -105,6 +107,7 @@ void Window::Run() {
             Engine::StepAndDraw(seconds, Fit().Viewport());
             SDL_GL_SwapWindow(_window.get());
         }
+        reserve.TopUp();
     }
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/paint/QuadBatch.h"
+#include "engine/render/paint/ToonShader.h"
+
+namespace Vorn {
+
+/// A driver compiles a shader anew for each state that it is first drawn in, which in software takes several frames'
+/// time. This draws a speck in each of those states, so that it happens behind the logo and not under a finger.
+class ShaderWarmUp {
+public:
+    ShaderWarmUp(Gpu& gpu, QuadBatch& batch, ToonShader& toon);
+
+    /// Draws the next speck, if one is left. The viewport must be cleared afterwards.
+    void Step(const Viewport& viewport);
+
+private:
+    void DrawQuad(Int2 textureSize, Texture::Format format, bool filtered, QuadBatch::Style style);
+    void DrawMesh(Mesh::Section section, Int2 textureSize, ToonShader::Outline outline);
+
+    Gpu& _gpu;
+    QuadBatch& _batch;
+    ToonShader& _toon;
+    std::vector<std::function<void()>> _specks;
+    std::size_t _next = 0;
+};
+
+}  // namespace Vorn
