@@ -1,11 +1,19 @@
 // Linked into every program of a sanitized build: the one list of leaks that are not ours.
 
+#include <fontconfig/fontconfig.h>
+#include <sanitizer/lsan_interface.h>
+
+/// Fontconfig loses a pattern while it reads the system's configuration. Only that reading is excused, so a pattern
+/// that we lose is still reported.
+[[gnu::constructor]] static void ReadFontConfiguration() {
+    const __lsan::ScopedDisabler excused;
+    FcInit();
+}
+
 extern "C" {
 
-const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n"  // Loses a pattern while it reads the system's configuration.
-           "leak:libdbus-1.so\n";     // SDL leaves the bus open, for other libraries may be using it.
-}
+/// SDL leaves the bus open, for other libraries may be using it.
+const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 /// A table of what was suppressed would spoil what the programs promise about their standard error.
 const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -37,7 +37,8 @@ float StoredSettings::GetFloat(std::string_view key, float fallback) const {
 
 std::string StoredSettings::GetString(std::string_view key, std::string fallback) const {
     const Value* value = _values.Find(key);
-    return value && value->IsText() ? value->AsText() : std::move(fallback);
+    if (value && value->IsText()) return value->AsText();
+    return fallback;
 }
 
 void StoredSettings::SetInt(std::string key, int value) { Set(std::move(key), value); }

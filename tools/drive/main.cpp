@@ -14,7 +14,7 @@ bool AnswerEveryLine(const LaunchOptions& options) {
     bool allWell = true;
     for (std::string line; std::getline(std::cin, line);) {
         if (const auto answer = driver.Run(line)) {
-            std::cout << Json::Write(*answer) << std::endl;
+            std::cout << Json::Write(*answer) << '\n' << std::flush;
             allWell &= (*answer)["ok"].AsBool();
         }
     }

@@ -9,6 +9,12 @@
 
 namespace Vorn {
 
+Value::Value() = default;
+Value::Value(bool value) : _kind(Kind::Bool), _integer(value) {}
+Value::Value(int value) : Value(std::int64_t{value}) {}
+Value::Value(std::int64_t value) : _kind(Kind::Integer), _integer(value) {}
+Value::Value(double value) : _kind(Kind::Number), _number(value) {}
+
 Value::Value(float value) : _kind(Kind::Number) {
     char digits[32];
     std::from_chars(digits, std::to_chars(digits, std::end(digits), value).ptr, _number);
@@ -16,6 +22,7 @@ Value::Value(float value) : _kind(Kind::Number) {
 
 Value::Value(std::string text) : _kind(Kind::Text), _text(std::move(text)) {}
 Value::Value(const char* text) : Value(std::string(text)) {}
+Value::Value(RefBase target) : _kind(Kind::Reference), _reference(target) {}
 Value::Value(const Value&) = default;
 Value::Value(Value&&) noexcept = default;
 Value& Value::operator=(const Value&) = default;

@@ -25,16 +25,16 @@ public:
     enum class Kind { Null, Bool, Integer, Number, Text, List, Map, Reference };
     struct Member;
 
-    Value() = default;
-    Value(bool value) : _kind(Kind::Bool), _integer(value) {}
-    Value(int value) : Value(std::int64_t{value}) {}
-    Value(std::int64_t value) : _kind(Kind::Integer), _integer(value) {}
-    Value(double value) : _kind(Kind::Number), _number(value) {}
+    Value();
+    Value(bool value);
+    Value(int value);
+    Value(std::int64_t value);
+    Value(double value);
     /// Keeps the float's shortest decimal form, so 0.1F is written as 0.1.
     Value(float value);
     Value(std::string text);
     Value(const char* text);
-    Value(RefBase target) : _kind(Kind::Reference), _reference(target) {}
+    Value(RefBase target);
     static Value List(std::vector<Value> items = {});
     static Value Map();
 

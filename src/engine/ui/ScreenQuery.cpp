@@ -27,7 +27,7 @@ std::optional<Vec2> FindSpot(const Rect& area, Test test) {
         for (int row = -ring; row <= ring; ++row) {
             const int stride = std::abs(row) == ring ? 1 : 2 * ring;
             for (int column = -ring; column <= ring; column += stride) {
-                const Vec2 point = glm::floor(area.Center() + step * Vec2(column, row)) + 0.5F;
+                Vec2 point = glm::floor(area.Center() + step * Vec2(column, row)) + 0.5F;
                 if (test(point)) return point;
             }
         }

@@ -38,7 +38,8 @@ public:
         const Value* chords = section.Find("chords");
         _chords = chords ? Notation::ReadLine(*chords) : Notation::Line{};
         for (const Notation::Step& chord : _chords.steps) {
-            if (!_voicings || !_voicings->Find(chord.word)) chords->Fail("unknown chord '" + chord.word + "'");
+            if (_voicings && _voicings->Find(chord.word)) continue;
+            section["chords"].Fail("unknown chord '" + chord.word + "'");
         }
         // The first line sets the length, so that a bar too many or too few in another one is noticed.
         const int bars = section.Members().empty() ? 0 : Notation::ReadLine(section.Members().front().value).bars;

@@ -68,8 +68,8 @@ void LayerPass::Flush(const Rect& view, Int2 viewportSize, Budget budget) {
         for (const MeshLayer::Part& part : group.layer.parts) triangles += part.mesh->indices.size() / 3;
     }
 
-    const float most = static_cast<float>(_gpu.MaxTextureSize() / std::max(viewportSize.x, viewportSize.y));
-    const float samples = std::min(SamplesFor(area, budget.samples), std::max(most, 1.0F));
+    const int most = _gpu.MaxTextureSize() / std::max(viewportSize.x, viewportSize.y);
+    const float samples = std::min(SamplesFor(area, budget.samples), static_cast<float>(std::max(most, 1)));
     const auto outline = triangles <= budget.shellTriangles ? ToonShader::Outline::Shell : ToonShader::Outline::Rim;
     for (const Group& group : std::exchange(_groups, {})) {
         if (group.pixels.width <= 0) continue;

@@ -157,7 +157,7 @@ Tween TweenSettings::MakeBareTween(SceneObject& target) const {
 }
 
 Tween TweenSettings::MakeTween(SceneObject& target, std::size_t index) const {
-    const Tween tween = MakeBareTween(target).SetAdditiveCurve(additiveCurve);
+    Tween tween = MakeBareTween(target).SetAdditiveCurve(additiveCurve);
     BlendIn(*this, tween, target);
     tween.SetDelay(isMultiDelay && index < delays.size() && delays[index] > 0 ? delays[index] : delay);
     easing == Ease::Curve ? tween.SetEase(curve) : tween.SetEase(easing);

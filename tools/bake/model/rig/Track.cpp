@@ -29,7 +29,8 @@ Track::Track(const Entry& keys, float seconds) {
 Track::Key Track::KeyAt(int index) const {
     const int count = static_cast<int>(_keys.size());
     const int inLoop = (index % count + count) % count;
-    return {_keys[inLoop].phase + static_cast<float>((index - inLoop) / count), _keys[inLoop].value};
+    const int loops = (index - inLoop) / count;
+    return {_keys[inLoop].phase + static_cast<float>(loops), _keys[inLoop].value};
 }
 
 vec3 Track::Slope(int index) const {
