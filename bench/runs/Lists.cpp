@@ -1,7 +1,7 @@
-#include <sys/resource.h>
-
 #include <set>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 #include "bench/FrameMeter.h"
 #include "bench/Player.h"

@@ -44,13 +44,16 @@ namespace Vorn {
 
 void RegisterToolkitTypes() {
     ComponentTypes& types = ComponentTypes::Instance();
-    types.Add<AnimatorSpeed, AppearDisappearMoveObject, GuideHand, LevelupGaugeAnimation, ObjectPositionTracker, ParticleFollowRotate, ShakeObject, TextCountAnimation>();
+    types.Add<AnimatorSpeed, AppearDisappearMoveObject, GuideHand, LevelupGaugeAnimation, ObjectPositionTracker,
+              ParticleFollowRotate, ShakeObject, TextCountAnimation>();
     types.Add<MessageBox>();
-    types.Add<BundleDownloadUI, CaptureAlphaAniUI, CommonUISystem, InstanceMessage, LetterBox, LoadingBlockUI, TossMessage>();
+    types.Add<BundleDownloadUI, CaptureAlphaAniUI, CommonUISystem, InstanceMessage, LetterBox, LoadingBlockUI,
+              TossMessage>();
     types.Add<RandomAlpha, RandomAlphaObject, RandomColorObject, RandomMoveObject, RandomRotate, RandomScaleObject>();
     types.Add<CameraManager, CanvasCamera, NotchOffsetPos, SortingLayerController, iOSSafeArea>();
     types.Add<BoxCollider2D, DragCheck, DragThreshold, RayCastFilter>();
-    types.Add<UI::CommonButton, UI::CommonScrollRect, UI::CommonScrollRectEx, UI::CommonTabToggle, UI::CommonText, UI::CommonToggle, UI::TextScrollAnimation>();
+    types.Add<UI::CommonButton, UI::CommonScrollRect, UI::CommonScrollRectEx, UI::CommonTabToggle, UI::CommonText,
+              UI::CommonToggle, UI::TextScrollAnimation>();
 }
 
 }  // namespace Vorn

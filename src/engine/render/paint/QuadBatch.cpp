@@ -58,8 +58,8 @@ QuadBatch::QuadBatch(Gpu& gpu)
 
 void QuadBatch::Add(const Quad& quad, const Style& style) {
     const int next = static_cast<int>(_indices.size());
-    const bool continues = !_runs.empty() && _runs.back().style == style &&
-                           _runs.back().firstIndex + _runs.back().indexCount == next;
+    const bool continues =
+        !_runs.empty() && _runs.back().style == style && _runs.back().firstIndex + _runs.back().indexCount == next;
     if (!continues) _runs.push_back({style, next});
     _runs.back().indexCount += IndicesPerQuad;
     Append(quad);

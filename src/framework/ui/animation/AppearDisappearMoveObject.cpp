@@ -8,10 +8,14 @@ namespace Vorn {
 
 void AppearDisappearMoveObject::Describe(Type<AppearDisappearMoveObject>& type) {
     using Self = AppearDisappearMoveObject;
-    type.Field("_disAppearPosition", &Self::_disAppearPosition).Field("_tweenType", &Self::_tweenType)
-        .Field("_defaultMoveTime", &Self::_defaultMoveTime).Field("_startDisAppear", &Self::_startDisAppear)
-        .Field("_directOnOffObj", &Self::_directOnOffObj).Field("_ignoreTimeScale", &Self::_ignoreTimeScale)
-        .Method("Appear", &Self::Appear).Method("DisAppear", &Self::DisAppear);
+    type.Field("_disAppearPosition", &Self::_disAppearPosition)
+        .Field("_tweenType", &Self::_tweenType)
+        .Field("_defaultMoveTime", &Self::_defaultMoveTime)
+        .Field("_startDisAppear", &Self::_startDisAppear)
+        .Field("_directOnOffObj", &Self::_directOnOffObj)
+        .Field("_ignoreTimeScale", &Self::_ignoreTimeScale)
+        .Method("Appear", &Self::Appear)
+        .Method("DisAppear", &Self::DisAppear);
 }
 
 // On the first frame, or at a call that comes before it.
@@ -49,7 +53,8 @@ void AppearDisappearMoveObject::SetState(MoveObjectState state) {
     if (state == MoveObjectState::Disappear) RemoveInterface();
 }
 
-void AppearDisappearMoveObject::TweenAction(SceneObject& object, Vec3 start, Vec3 end, float duration, float delay, Action doneCallback) {
+void AppearDisappearMoveObject::TweenAction(SceneObject& object, Vec3 start, Vec3 end, float duration, float delay,
+                                            Action doneCallback) {
     const auto arrive = [&object, end, done = std::move(doneCallback)] {
         object.SetLocalPosition(end);
         if (done) done();

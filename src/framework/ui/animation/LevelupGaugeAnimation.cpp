@@ -9,7 +9,10 @@ namespace Vorn {
 
 void LevelupGaugeAnimation::Describe(Type<LevelupGaugeAnimation>& type) {
     using Self = LevelupGaugeAnimation;
-    type.Field("_rectTransform", &Self::_rectTransform).Field("_startPos", &Self::_startPos).Field("_endPos", &Self::_endPos).Field("_speed", &Self::_speed);
+    type.Field("_rectTransform", &Self::_rectTransform)
+        .Field("_startPos", &Self::_startPos)
+        .Field("_endPos", &Self::_endPos)
+        .Field("_speed", &Self::_speed);
 }
 
 void LevelupGaugeAnimation::OnCreate() {

@@ -5,7 +5,8 @@
 namespace Vorn {
 
 void ParticleFollowRotate::Describe(Type<ParticleFollowRotate>& type) {
-    type.Field("_particleSystem", &ParticleFollowRotate::_particleSystem).Field("_followObject", &ParticleFollowRotate::_followObject);
+    type.Field("_particleSystem", &ParticleFollowRotate::_particleSystem)
+        .Field("_followObject", &ParticleFollowRotate::_followObject);
 }
 
 void ParticleFollowRotate::OnCreate() {

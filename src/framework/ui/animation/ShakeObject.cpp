@@ -10,8 +10,10 @@ void ShakeObjectInfo::Describe(Type<ShakeObjectInfo>& type) {
 }
 
 void ShakeObject::Describe(Type<ShakeObject>& type) {
-    type.Field("_shakeObjectList", &ShakeObject::_shakeObjectList).Field("_shakeDistance", &ShakeObject::_shakeDistance)
-        .Field("_shakeMoveTime", &ShakeObject::_shakeMoveTime).Method("StartShake", &ShakeObject::StartShake);
+    type.Field("_shakeObjectList", &ShakeObject::_shakeObjectList)
+        .Field("_shakeDistance", &ShakeObject::_shakeDistance)
+        .Field("_shakeMoveTime", &ShakeObject::_shakeMoveTime)
+        .Method("StartShake", &ShakeObject::StartShake);
 }
 
 void ShakeObject::OnCreate() {

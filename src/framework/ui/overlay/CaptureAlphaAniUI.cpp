@@ -5,7 +5,8 @@
 namespace Vorn {
 
 void CaptureAlphaAniUI::Describe(Type<CaptureAlphaAniUI>& type) {
-    type.Field("_captureAlphaImage", &CaptureAlphaAniUI::_captureAlphaImage).Field("_caprtureAniTime", &CaptureAlphaAniUI::_caprtureAniTime);
+    type.Field("_captureAlphaImage", &CaptureAlphaAniUI::_captureAlphaImage)
+        .Field("_caprtureAniTime", &CaptureAlphaAniUI::_caprtureAniTime);
 }
 
 void CaptureAlphaAniUI::CaptureAni(bool isStart, Action doneCallback) {
@@ -15,10 +16,11 @@ void CaptureAlphaAniUI::CaptureAni(bool isStart, Action doneCallback) {
         flash.SetActive(true);
         PlaySound(FXSound::Capture);
     }
-    Tweens::Alpha(flash, isStart ? 1 : 0, _caprtureAniTime).OnComplete([&flash, isStart, done = std::move(doneCallback)] {
-        flash.SetActive(isStart);
-        if (done) done();
-    });
+    Tweens::Alpha(flash, isStart ? 1 : 0, _caprtureAniTime)
+        .OnComplete([&flash, isStart, done = std::move(doneCallback)] {
+            flash.SetActive(isStart);
+            if (done) done();
+        });
 }
 
 }  // namespace Vorn

@@ -3,7 +3,8 @@
 namespace Vorn {
 
 void LetterBox::Describe(Type<LetterBox>& type) {
-    type.Field("_bannerBGImage", &LetterBox::_bannerBGImage).Field("_letterBoxTopImage", &LetterBox::_letterBoxTopImage);
+    type.Field("_bannerBGImage", &LetterBox::_bannerBGImage)
+        .Field("_letterBoxTopImage", &LetterBox::_letterBoxTopImage);
 }
 
 void LetterBox::EnableBannerBG(bool enable) {

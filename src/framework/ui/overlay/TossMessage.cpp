@@ -5,7 +5,8 @@
 namespace Vorn {
 
 void TossMessage::Describe(Type<TossMessage>& type) {
-    type.Field("_uiGroup", &TossMessage::_uiGroup).Field("_messageText", &TossMessage::_messageText)
+    type.Field("_uiGroup", &TossMessage::_uiGroup)
+        .Field("_messageText", &TossMessage::_messageText)
         .Field("_durationTime", &TossMessage::_durationTime);
 }
 

@@ -7,8 +7,11 @@ namespace Vorn {
 
 void RandomColorObject::Describe(Type<RandomColorObject>& type) {
     using Self = RandomColorObject;
-    type.Field("_minColorTime", &Self::_minTime).Field("_maxColorTime", &Self::_maxTime).Field("_aniTweenType", &Self::_eases)
-        .Field("_minColor", &Self::_minColor).Field("_maxColor", &Self::_maxColor);
+    type.Field("_minColorTime", &Self::_minTime)
+        .Field("_maxColorTime", &Self::_maxTime)
+        .Field("_aniTweenType", &Self::_eases)
+        .Field("_minColor", &Self::_minColor)
+        .Field("_maxColor", &Self::_maxColor);
 }
 
 Tween RandomColorObject::StartCycle(float seconds) {

@@ -9,8 +9,12 @@ namespace Vorn {
 
 void RandomFade::Describe(Type<RandomFade>& type) {
     using Self = RandomFade;
-    type.Field("_minAniTime", &Self::_minTime).Field("_maxAniTime", &Self::_maxTime).Field("_tweenTypeList", &Self::_eases)
-        .Field("_minAlpha", &Self::_minAlpha).Field("_maxAlpha", &Self::_maxAlpha).Field("_isPingpong", &Self::_isPingpong);
+    type.Field("_minAniTime", &Self::_minTime)
+        .Field("_maxAniTime", &Self::_maxTime)
+        .Field("_tweenTypeList", &Self::_eases)
+        .Field("_minAlpha", &Self::_minAlpha)
+        .Field("_maxAlpha", &Self::_maxAlpha)
+        .Field("_isPingpong", &Self::_isPingpong);
 }
 
 Tween RandomFade::StartCycle(float seconds) {

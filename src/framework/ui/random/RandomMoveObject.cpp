@@ -7,8 +7,11 @@ namespace Vorn {
 
 void RandomMoveObject::Describe(Type<RandomMoveObject>& type) {
     using Self = RandomMoveObject;
-    type.Field("_minMoveTime", &Self::_minTime).Field("_maxMoveTime", &Self::_maxTime).Field("_AniTweenType", &Self::_eases)
-        .Field("_moveDistance", &Self::_moveDistance).Field("_isSpline", &Self::_isSpline);
+    type.Field("_minMoveTime", &Self::_minTime)
+        .Field("_maxMoveTime", &Self::_maxTime)
+        .Field("_AniTweenType", &Self::_eases)
+        .Field("_moveDistance", &Self::_moveDistance)
+        .Field("_isSpline", &Self::_isSpline);
 }
 
 RandomMoveObject::RandomMoveObject() {

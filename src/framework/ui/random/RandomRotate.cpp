@@ -7,8 +7,11 @@ namespace Vorn {
 
 void RandomRotate::Describe(Type<RandomRotate>& type) {
     using Self = RandomRotate;
-    type.Field("_minAniTime", &Self::_minTime).Field("_maxAniTime", &Self::_maxTime).Field("_tweenTypeList", &Self::_eases)
-        .Field("_minRotate", &Self::_minRotate).Field("_maxRotate", &Self::_maxRotate);
+    type.Field("_minAniTime", &Self::_minTime)
+        .Field("_maxAniTime", &Self::_maxTime)
+        .Field("_tweenTypeList", &Self::_eases)
+        .Field("_minRotate", &Self::_minRotate)
+        .Field("_maxRotate", &Self::_maxRotate);
 }
 
 Tween RandomRotate::StartCycle(float seconds) {

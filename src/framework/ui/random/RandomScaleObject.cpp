@@ -7,8 +7,11 @@ namespace Vorn {
 
 void RandomScaleObject::Describe(Type<RandomScaleObject>& type) {
     using Self = RandomScaleObject;
-    type.Field("_minScaleTime", &Self::_minTime).Field("_maxScaleTime", &Self::_maxTime).Field("_aniTweenType", &Self::_eases)
-        .Field("_minScale", &Self::_minScale).Field("_maxScale", &Self::_maxScale);
+    type.Field("_minScaleTime", &Self::_minTime)
+        .Field("_maxScaleTime", &Self::_maxTime)
+        .Field("_aniTweenType", &Self::_eases)
+        .Field("_minScale", &Self::_minScale)
+        .Field("_maxScale", &Self::_maxScale);
 }
 
 Tween RandomScaleObject::StartCycle(float seconds) {

@@ -6,8 +6,10 @@
 namespace Vorn {
 
 void CameraManager::Describe(Type<CameraManager>& type) {
-    type.Field("_defaultCamera", &CameraManager::_defaultCamera).Field("_objectCamera", &CameraManager::_objectCamera)
-        .Field("_uiCamera", &CameraManager::_uiCamera).Field("_topLayerCamera", &CameraManager::_topLayerCamera);
+    type.Field("_defaultCamera", &CameraManager::_defaultCamera)
+        .Field("_objectCamera", &CameraManager::_objectCamera)
+        .Field("_uiCamera", &CameraManager::_uiCamera)
+        .Field("_topLayerCamera", &CameraManager::_topLayerCamera);
 }
 
 Camera* CameraManager::GetCamera(UICameraType type) const {

@@ -4,7 +4,9 @@
 
 namespace Vorn {
 
-void NotchOffsetPos::Describe(Type<NotchOffsetPos>& type) { type.Field("_rectTransform", &NotchOffsetPos::_rectTransform); }
+void NotchOffsetPos::Describe(Type<NotchOffsetPos>& type) {
+    type.Field("_rectTransform", &NotchOffsetPos::_rectTransform);
+}
 
 void NotchOffsetPos::OnCreate() { RectTransformExtensions::SetTop(*_rectTransform, TopInset); }
 

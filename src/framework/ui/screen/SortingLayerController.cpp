@@ -9,9 +9,12 @@ namespace Vorn {
 
 void SortingLayerController::Describe(Type<SortingLayerController>& type) {
     using Self = SortingLayerController;
-    type.Field("_sortingLayerName", &Self::_sortingLayerName).Field("_fixLayerAndOrder", &Self::_fixLayerAndOrder)
-        .Field("_canvas", &Self::_canvas).Field("_spriteRenderer", &Self::_spriteRenderer)
-        .Field("_particleSystemRenderer", &Self::_particleSystemRenderer).Field("_meshRenderer", &Self::_meshRenderer);
+    type.Field("_sortingLayerName", &Self::_sortingLayerName)
+        .Field("_fixLayerAndOrder", &Self::_fixLayerAndOrder)
+        .Field("_canvas", &Self::_canvas)
+        .Field("_spriteRenderer", &Self::_spriteRenderer)
+        .Field("_particleSystemRenderer", &Self::_particleSystemRenderer)
+        .Field("_meshRenderer", &Self::_meshRenderer);
 }
 
 std::vector<Drawable*> SortingLayerController::Elements() const {

@@ -5,8 +5,10 @@
 namespace Vorn {
 
 void DragCheck::Describe(Type<DragCheck>& type) {
-    type.Field("_checkEvent", &DragCheck::_checkEvent).Field("_distance", &DragCheck::_distance)
-        .Field("_defaultResolution", &DragCheck::_defaultResolution).Field("_canvasDistance", &DragCheck::_canvasDistance);
+    type.Field("_checkEvent", &DragCheck::_checkEvent)
+        .Field("_distance", &DragCheck::_distance)
+        .Field("_defaultResolution", &DragCheck::_defaultResolution)
+        .Field("_canvasDistance", &DragCheck::_canvasDistance);
 }
 
 void DragCheck::OnEndDrag(const PointerEvent& event) {

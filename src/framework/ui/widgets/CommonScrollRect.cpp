@@ -11,8 +11,10 @@ void Report(EventDelegateList& callbacks, const DragAction& action, const Pointe
 }  // namespace
 
 void CommonScrollRect::Describe(Type<CommonScrollRect>& type) {
-    type.Base<ScrollRect>().Field("_onBeginDragCallback", &CommonScrollRect::_onBeginDragCallback)
-        .Field("_onDragCallback", &CommonScrollRect::_onDragCallback).Field("_onEndDragCallback", &CommonScrollRect::_onEndDragCallback);
+    type.Base<ScrollRect>()
+        .Field("_onBeginDragCallback", &CommonScrollRect::_onBeginDragCallback)
+        .Field("_onDragCallback", &CommonScrollRect::_onDragCallback)
+        .Field("_onEndDragCallback", &CommonScrollRect::_onEndDragCallback);
 }
 
 void CommonScrollRect::OnBeginDrag(const PointerEvent& event) {

@@ -57,9 +57,13 @@ std::string BreakLines(const Text& label, std::string_view text, bool ellipsis) 
 }  // namespace
 
 void CommonText::Describe(Type<CommonText>& type) {
-    type.Base<Text>().Field("_language", &CommonText::_language).Field("_useCurrentFont", &CommonText::_useCurrentFont)
-        .Field("_useChangeFontCallback", &CommonText::_useChangeFontCallback).Field("_wrapMode", &CommonText::_wrapMode)
-        .Field("_ellipsisMode", &CommonText::_ellipsisMode).Field("_originalText", &CommonText::_originalText);
+    type.Base<Text>()
+        .Field("_language", &CommonText::_language)
+        .Field("_useCurrentFont", &CommonText::_useCurrentFont)
+        .Field("_useChangeFontCallback", &CommonText::_useChangeFontCallback)
+        .Field("_wrapMode", &CommonText::_wrapMode)
+        .Field("_ellipsisMode", &CommonText::_ellipsisMode)
+        .Field("_originalText", &CommonText::_originalText);
 }
 
 void CommonText::OnCreate() {

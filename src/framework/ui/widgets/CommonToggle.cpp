@@ -6,8 +6,11 @@
 namespace Vorn::UI {
 
 void CommonToggle::Describe(Type<CommonToggle>& type) {
-    type.Base<SoundToggle>().Field("onSelected", &CommonToggle::onSelected).Field("onUnselected", &CommonToggle::onUnselected)
-        .Field("isSendEvent", &CommonToggle::isSendEvent).Field("LongClickDuration", &CommonToggle::LongClickDuration)
+    type.Base<SoundToggle>()
+        .Field("onSelected", &CommonToggle::onSelected)
+        .Field("onUnselected", &CommonToggle::onUnselected)
+        .Field("isSendEvent", &CommonToggle::isSendEvent)
+        .Field("LongClickDuration", &CommonToggle::LongClickDuration)
         .Field("onLongClick", &CommonToggle::onLongClick);
 }
 

@@ -5,8 +5,11 @@
 namespace Vorn::UI {
 
 void SoundToggle::Describe(Type<SoundToggle>& type) {
-    type.Base<Toggle>().Field("isOnDefault", &SoundToggle::isOnDefault).Field("hoverSound", &SoundToggle::hoverSound)
-        .Field("clickSound", &SoundToggle::clickSound).Field("hoverSoundVolume", &SoundToggle::hoverSoundVolume)
+    type.Base<Toggle>()
+        .Field("isOnDefault", &SoundToggle::isOnDefault)
+        .Field("hoverSound", &SoundToggle::hoverSound)
+        .Field("clickSound", &SoundToggle::clickSound)
+        .Field("hoverSoundVolume", &SoundToggle::hoverSoundVolume)
         .Field("clickSoundVolume", &SoundToggle::clickSoundVolume);
 }
 
