@@ -12,6 +12,8 @@ namespace Vorn {
 namespace {
 
 constexpr float ShellSetbackMetres = 0.006F;  // So that shallow folds get no line.
+/// A software driver's threads idle until they are handed pixels, while this one works through the triangles.
+constexpr int TrianglesBetweenFlushes = 30'000;
 
 constexpr const char* VertexSource = R"(
 uniform vec4 rows[3 * MAX_JOINTS];
@@ -136,6 +138,10 @@ void ToonShader::Draw(const MeshLayer& layer, const Rect& view, const Viewport& 
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    if (_unflushedTriangles >= TrianglesBetweenFlushes) {
+        glFlush();
+        _unflushedTriangles = 0;
+    }
 }
 
 void ToonShader::DrawSection(const MeshLayer& layer, const MeshLayer::Part& part, std::size_t index, Ink ink,
@@ -156,6 +162,7 @@ void ToonShader::DrawSection(const MeshLayer& layer, const MeshLayer::Part& part
     Switch(GL_CULL_FACE, !section.doubleSided || ink == Ink::Shell);
     glFrontFace(part.mirrored != (ink == Ink::Shell) ? GL_CW : GL_CCW);
     uploaded.triangles.Draw(section.firstIndex, section.indexCount);
+    _unflushedTriangles += section.indexCount / 3;
 }
 
 const ToonShader::Uploaded& ToonShader::Upload(const std::shared_ptr<const Mesh>& mesh) {

@@ -48,6 +48,7 @@ private:
     Gpu& _gpu;
     std::map<const Mesh*, Uploaded> _meshes;
     std::map<std::tuple<bool, bool, bool, Ink>, Program> _programs;
+    int _unflushedTriangles = 0;
 };
 
 }  // namespace Vorn
