@@ -93,6 +93,7 @@ Task MainScene::StartMainScene() {
     FadeInOut::Instance()->FadeIn();
 
     co_await CharacterMigration();
+    if (_lacksPictures) saves.UserInfo().SetMigrationComplete(false);  // So the next start takes them.
     co_await WaitSecond::Get(FadeInOut::Instance()->FadeDurationTime());
 
     ApplySkin();
@@ -119,6 +120,9 @@ Task MainScene::DefaultCharacterSetting() {
         co_await editor.DefaultCharacterCapture(Gender::Female);
         co_await editor.DefaultCharacterCapture(Gender::Male);
         editor.SetEnable(false);
+        _lacksPictures =
+            !std::ranges::all_of(OffLineDataManager::Instance().CharacterInfo().CharacterList,
+                                 [](const LocalCharacter& made) { return made.Thumbnail.Get() != nullptr; });
     }
     options.SetDefaultCharacterCreate(true);
 }

@@ -40,6 +40,8 @@ private:
     std::vector<Ref<AppearDisappearMoveObject>> _appearDisappearObject;
     Ref<RectTransform> _baseRectTransform;
     Ref<SkinConverter> _skinConverter;  // Optional.
+
+    bool _lacksPictures = false;  // The disk had no room for those of the default characters.
 };
 
 }  // namespace Vorn

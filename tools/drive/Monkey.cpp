@@ -73,7 +73,7 @@ int Monkey::Play(SteppedGame& game, int actions) {
 
 void Monkey::Act(SteppedGame& game) {
     if (Input::Instance().GetTextReceiver() && !OneIn(3)) return Type(game);
-    if (IsAskedToQuit() && !OneIn(100)) return Back(game);  // A restart would hide what builds up over time.
+    if (IsAskedToQuit() && !OneIn(2000)) return Back(game);  // A restart would hide what builds up over time.
     if (OneIn(12)) Fumble();
     if (OneIn(200)) Rendering::DrawOffscreen();
 

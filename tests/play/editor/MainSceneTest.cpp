@@ -41,6 +41,17 @@ TEST_F(MainSceneTest, TheDefaultCharactersArePosedForTheirPicturesHoweverLongAFr
     }
 }
 
+TEST_F(MainSceneTest, DefaultCharactersMadeOnAFullDiskGetTheirPicturesLater) {
+    {
+        const Files::WriteFault fault(Breaking(".png"));
+        ReachMain();
+    }
+    Play("wait 1\nrestart");
+    ReachMain();
+    Play("until NewCharacter");
+    EXPECT_TRUE(PictureFiles::GetCharacterImage(1) && PictureFiles::GetCharacterImage(2));
+}
+
 TEST_F(MainSceneTest, AnOlderPlayersCharactersGetNewPicturesAndNoCompany) {
     ReachTitle();
     User().SetMigrationComplete(false);

@@ -4,6 +4,7 @@
 #include "data/saves/pictures/PictureFiles.h"
 #include "data/tables/lookups/StageUtility.h"
 #include "engine/core/Files.h"
+#include "engine/ui/input/Input.h"
 #include "game/room/DecorationBGController.h"
 #include "game/room/Room.h"
 #include "play/mission/MissionTest.h"
@@ -165,6 +166,15 @@ TEST_F(StagesTest, WithNoStageLeftToDrawSheStillPlays) {
     EXPECT_EQ(Background().BGItemIndex(), 0);
     Post();
     EXPECT_THAT(Missions().GetExceptStageIndexList(), ElementsAre(-1, 1));
+}
+
+TEST_F(StagesTest, TheBackKeyInTheFrameOfTheAnswerDoesNotCloseTheStageUnderItsResult) {
+    ReachPage();
+    EnterStage(FreeStage);
+    Play("tap CloseList\ntap FinishStage\nuntil Confirm");
+    Input::Instance().PressBack();
+    Play("tap Confirm\nuntil Modify");
+    EXPECT_THAT(Popups(), Contains("MissionDecorationUI"));
 }
 
 TEST_F(StagesTest, SheCanGoBackToHerRoomOrShareBeforeShePosts) {

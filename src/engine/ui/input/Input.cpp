@@ -58,7 +58,9 @@ void Input::BeginFrame() {
     }
     _playing.clear();
     ReportMoves();
-    if (IsBlocked()) DropTouches();
+    if (!IsBlocked()) return;
+    DropTouches();
+    _backPressed = false;  // It is acted on later in the frame, so after the tap that has begun the block.
 }
 
 void Input::Play(const Event& event) {
