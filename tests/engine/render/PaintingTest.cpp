@@ -61,6 +61,19 @@ TEST_F(PaintingTest, CamerasDrawByDepthAndTheirLayersBySortingLayerThenOrder) {
     EXPECT_EQ(At(screen, 56, 8), (Pixel{255, 255, 0, 255}));
 }
 
+TEST_F(PaintingTest, APlainMiddleIsFilledInItsTintedColourAndHidesNothingThatDiffers) {
+    Bitmap picture({16, 8}, {255, 255, 0, 255});
+    picture.At(2, 4) = Blue;
+    const auto sprite = Sprite::FromBitmap(picture);
+    Quad quad = Quad::Of(Everything, {1, 0, 1}, {0.3F, 0.45F}, {0.7F, 0.55F});
+    Paint([&](Painter& painter) { painter.Draw(sprite.get(), Mat4(1), {&quad, 1}); });
+    EXPECT_TRUE(PlainMiddle::Of(picture).Holds(quad));
+    EXPECT_EQ(Rendering::Capture({camera}, {256, 256}), Bitmap({256, 256}, Red));
+
+    quad = Quad::Of(Everything, {1, 0, 1}, {0.2F, 0.45F}, {0.7F, 0.55F});
+    EXPECT_NE(Rendering::Capture({camera}, {256, 256}), Bitmap({256, 256}, Red));
+}
+
 TEST_F(PaintingTest, ATransparentCaptureHasTrueAlphaAndNoFringe) {
     Paint(Everything, {0, 0, 1}).Object().SetLayer(1);
     Camera& clearing = AddCamera();

@@ -17,6 +17,12 @@ float Shrink(const Sprite& sprite, const Quad& quad) {
     return along(3) > 0 && along(1) > 0 ? std::min(along(1), along(3)) : along(2);
 }
 
+/// Enough pixels to be worth a call of its own.
+bool IsLarge(const Quad& quad) {
+    const auto& [a, b, c, d] = quad.corners;
+    return glm::distance(a, b) * glm::distance(a, d) > 10'000;
+}
+
 }  // namespace
 
 FramePainter::FramePainter()
@@ -121,7 +127,12 @@ void FramePainter::PlaceVisible(const Mat4& toWorld, std::span<const Quad> quads
 
 void FramePainter::AddPlaced(const SpriteCache::Picture& picture) {
     QuadBatch::Style style{picture.texture, _clips.back()};
-    for (const Quad& quad : _placed) {
+    for (Quad& quad : _placed) {
+        if (picture.middle.Holds(quad) && IsLarge(quad)) {
+            quad.color = quad.color * picture.middle.color;
+            _batch.Add(quad, {.clip = style.clip, .blended = quad.color.a < 1});
+            continue;
+        }
         style.blended = !picture.opaque || quad.color.a < 1;
         _batch.Add(quad, style);
     }

@@ -90,7 +90,7 @@ void SpriteCache::Store(const SpriteDecoder::Result& result) {
     }
     const auto texture =
         std::make_shared<Texture>(_gpu, result.pixels.Size(), Texture::Format::Rgba, result.pixels.Pixels().data());
-    entry.levels[result.job.level] = {{texture, result.opaque}, _frame};
+    entry.levels[result.job.level] = {{texture, result.opaque, result.middle}, _frame};
     entry.isPlayerFile = result.job.sprite->IsPlayerFile();
     _grown = true;
 }

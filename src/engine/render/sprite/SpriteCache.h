@@ -23,6 +23,7 @@ public:
     struct Picture {
         std::shared_ptr<Texture> texture;  ///< Null while it is on its way, and when its file is broken.
         bool opaque = false;
+        PlainMiddle middle;
     };
 
     explicit SpriteCache(Gpu& gpu, std::size_t budgetBytes = DefaultBudget) : _gpu(gpu), _budget(budgetBytes) {}

@@ -23,6 +23,7 @@ SpriteDecoder::Result SpriteDecoder::Run(Job job) {
     for (int level = 0; level < result.job.level; ++level) {
         result.pixels = result.pixels.Halved((result.pixels.Size() + 1) / 2);
     }
+    result.middle = PlainMiddle::Of(result.pixels);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/sprite/PlainMiddle.h"
 #include "engine/render/sprite/Sprite.h"
 
 namespace Vorn {
@@ -25,6 +26,7 @@ public:
         Job job;
         Bitmap pixels;  ///< Premultiplied; empty after a failure.
         bool opaque = false;
+        PlainMiddle middle;
         std::string failure;
     };
 
