@@ -19,6 +19,7 @@ double FirstFrame(const std::filesystem::path& dataFolder) {
     setenv("DATA", dataFolder.c_str(), 1);
 
     const Stopwatch watch;
+    // NOLINTNEXTLINE(bugprone-command-processor): the command is fixed, and the paths reach it as quoted variables.
     std::FILE* driver = popen(R"(echo "shot $DATA/first-frame.png" | "$DRIVER" --data-dir "$DATA")", "r");
     char answer[256];
     const bool answered = driver && std::fgets(answer, sizeof answer, driver);
