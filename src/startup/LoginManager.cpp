@@ -20,6 +20,7 @@
 #include "services/analytics/AppTrackingTrnsparencyManager.h"
 #include "services/analytics/FirebaseLogEvnet.h"
 #include "services/games/LoginUtility.h"
+#include "services/games/SocialToolUtility.h"
 #include "services/network/NetworkUtility.h"
 #include "startup/LoginSteps.h"
 
@@ -81,6 +82,8 @@ Task LoginManager::LoginProcess(float delayTime) {
     if (_loginProcessMaxCount == 0) _loginProcessMaxCount = ConstantUtility::LOGIN_PROCESS;
     LoginProgress();
     co_await Login();
+    // Otherwise the next character saved in this run would earn the first step again, not the one that is due.
+    SocialToolUtility::Init();
 
     LoginProgress();
     LoginSteps::DrawTestGroups();

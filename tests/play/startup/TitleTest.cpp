@@ -7,6 +7,7 @@
 #include "platform/services/TrackingConsent.h"
 #include "play/harness/PlayTest.h"
 #include "services/analytics/AppTrackingTrnsparencyManager.h"
+#include "services/games/SocialToolUtility.h"
 #include "startup/CharacterChangeUI.h"
 #include "startup/LoginManager.h"
 
@@ -98,6 +99,23 @@ TEST_F(TitleTest, WhoOnceSignedInIsAskedAgainAfterAFailure) {
     Play("signin ok");
     StartAgain();
     EXPECT_EQ(User().SnId, id);
+}
+
+TEST_F(TitleTest, TheSignInLearnsWhichStepsEarlierRunsEarned) {
+    const auto report = [](std::int64_t score) {
+        SocialToolUtility::UpdateLeaderBord(LeaderboardType::CreateCharacter, score);
+        return SocialToolUtility::CompleteAchievementData().size();
+    };
+    ReachTitle();
+    EXPECT_EQ(report(10), 1U);
+    EXPECT_EQ(report(20), 2U);
+    StartAgain();
+    EXPECT_EQ(SocialToolUtility::CompleteAchievementData().size(), 2U);
+    EXPECT_EQ(report(30), 3U) << "the step that is due, not the first again";
+
+    Play("signin fail");
+    StartAgain();
+    EXPECT_THAT(SocialToolUtility::CompleteAchievementData(), IsEmpty());
 }
 
 TEST_F(TitleTest, TheTestGroupsFollowTheStoredDraw) {
