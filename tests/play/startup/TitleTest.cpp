@@ -118,6 +118,18 @@ TEST_F(TitleTest, TheSignInLearnsWhichStepsEarlierRunsEarned) {
     EXPECT_THAT(SocialToolUtility::CompleteAchievementData(), IsEmpty());
 }
 
+TEST_F(TitleTest, TheQuestionAboutStoppingTheDownloadQuitsOnlyWhenConfirmed) {
+    ReachTitle();
+    LoginManager::Instance().DownloadCancelMessage(0);
+    Answer("Stop the download", "@ClickCancelBtn");
+    EXPECT_TRUE(Game().IsRunning());
+    EXPECT_THAT(Popups(), IsEmpty());
+
+    LoginManager::Instance().DownloadCancelMessage(0);
+    Answer("Stop the download");
+    EXPECT_FALSE(Game().IsRunning());
+}
+
 TEST_F(TitleTest, TheTestGroupsFollowTheStoredDraw) {
     ReachTitle();
     EXPECT_THAT(User().ABTestCachingKey, AllOf(testing::Ge(1), testing::Le(99)));
