@@ -83,11 +83,14 @@ TEST_F(TweenSessionTest, BlendDelayEaseAndLoopsShapeTheWay) {
     const struct {
         std::string settings;
         float seconds, x;
+        bool replayed = false;
     } cases[] = {
         {"blendTime: 0.5", 0.25F, 62.5F},
         {"blendTime: 0.5", 0.75F, 175},
         {"blendTime: 0, delay: 0.5", 0.25F, 0},
         {"blendTime: 0, delay: 0.5, fromOnAwake: true", 0.25F, 100},
+        {"blendTime: 0, delay: 0.5", 0.25F, 200, true},
+        {"blendTime: 0, delay: 0.5, fromOnAwake: true", 0.25F, 100, true},
         {"easing: InQuad", 0.5F, 125},
         {"easing: 38, curve: {keys: [{value: 0.1}]}", 0.5F, 110},
         {"loopType: Clamp", 5.25F, 125},
@@ -97,9 +100,13 @@ TEST_F(TweenSessionTest, BlendDelayEaseAndLoopsShapeTheWay) {
     };
     for (const auto& c : cases) {
         TweenSession& player = Sessions("{type: LocalMoveX, from: 100, to: 200, duration: 1, " + c.settings + "}");
+        if (c.replayed) {
+            player.Play();
+            Seconds(2);
+        }
         player.Play();
         Seconds(c.seconds);
-        EXPECT_NEAR(player.Object().LocalPosition().x, c.x, 0.1F) << c.settings;
+        EXPECT_NEAR(player.Object().LocalPosition().x, c.x, 0.1F) << c.settings << (c.replayed ? ", replayed" : "");
     }
 }
 

@@ -53,10 +53,11 @@ void TweenSession::OnEnable() {
     }
 }
 
-std::vector<Ref<TweenerSession>> TweenSession::Sessions() {
+// Each play starts from the start state of the sessions that ask for one, also while its tweens wait out a delay.
+std::vector<Ref<TweenerSession>> TweenSession::InitializedSessions() {
     std::vector<Ref<TweenerSession>> sessions;
     for (TweenerSession& session : _sessions) {
-        session.subTarget = &Object();  // A play may come before the creation step.
+        session.Init(Object());
         sessions.emplace_back(&session);
     }
     return sessions;
@@ -64,10 +65,10 @@ std::vector<Ref<TweenerSession>> TweenSession::Sessions() {
 
 void TweenSession::Start(bool reverse) {
     Stop();
+    const auto sessions = InitializedSessions();
     OnStarted.Execute();
-    const auto sessions = Sessions();
     if (playType == PlayType::Continue) {
-        _sequence = StartTask(PlayInTurn(reverse));
+        _sequence = StartTask(PlayInTurn(sessions, reverse));
     } else if (playType == PlayType::Everything) {
         const auto finished = [this, running = std::make_shared<std::size_t>(sessions.size())] {
             if (--*running == 0) OnFinished.Execute();
@@ -78,8 +79,7 @@ void TweenSession::Start(bool reverse) {
     }
 }
 
-Task TweenSession::PlayInTurn(bool reverse) {
-    auto sessions = Sessions();
+Task TweenSession::PlayInTurn(std::vector<Ref<TweenerSession>> sessions, bool reverse) {
     if (reverse) std::ranges::reverse(sessions);
     for (const auto& session : sessions) {
         PlayOne(session, reverse);
@@ -90,7 +90,7 @@ Task TweenSession::PlayInTurn(bool reverse) {
 
 void TweenSession::StartNamed(const std::string& name, bool reverse) {
     Stop();
-    for (const auto& session : Sessions()) {
+    for (const auto& session : InitializedSessions()) {
         if (session && session->name == name) PlayOne(session, reverse);
     }
 }

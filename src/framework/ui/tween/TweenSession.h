@@ -47,8 +47,8 @@ private:
 
     void Start(bool reverse);
     void StartNamed(const std::string& name, bool reverse);
-    Task PlayInTurn(bool reverse);
-    std::vector<Ref<TweenerSession>> Sessions();
+    Task PlayInTurn(std::vector<Ref<TweenerSession>> sessions, bool reverse);
+    std::vector<Ref<TweenerSession>> InitializedSessions();
     bool Has(int index) const { return index >= 0 && index < SessionLength(); }
 
     std::list<TweenerSession> _sessions;

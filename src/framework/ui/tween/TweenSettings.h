@@ -32,7 +32,7 @@ struct TweenSettings {
     bool isContinue = false;                ///< A sequence does not wait for it.
     bool enableStart = false;               ///< Activates each target at the start.
     bool disableEnd = false;                ///< Deactivates each target at its end.
-    bool fromOnAwake = false;               ///< Puts the targets into the start state at creation.
+    bool fromOnAwake = false;               ///< Puts the targets into their start state at creation and at each play.
     std::vector<Ref<SceneObject>> targets;  ///< With none, the session's owner.
     TweenType type = TweenType::Move;
     std::string typeTarget;  ///< The renderer's colour that ColorTarget sets.
