@@ -1,5 +1,8 @@
 #include <cstdlib>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "DataTest.h"
 #include "FullSaves.h"
 #include "data/saves/EncryptionUtility.h"
@@ -184,6 +187,62 @@ TEST_F(SaveFileTest, AFailureAtAnyStepLeavesTheEarlierRecordWithItsPictures) {
     ExpectOnlyCharacter(8);
     Start();
     ExpectOnlyCharacter(8);
+}
+
+TEST_F(SaveFileTest, AKillAtAnyStepLeavesThePictureOfTheRecordThatIsThere) {
+    using Files::WriteStep;
+    /// An entry whose picture is replaced where it is, and what tells her change and its picture.
+    struct Replaced {
+        const char* name;
+        fs::path picture;
+        std::function<bool(int)> save;
+        std::function<int()> saved, pictured;
+    };
+    const auto character = []() -> const LocalCharacter& { return Saves().CharacterInfo().CharacterList.at(0); };
+    Start();
+    const Replaced replacing[] = {
+        {"character", PictureFiles::GetCharacterPath(1),
+         [](int motion) {
+             const auto change = [&](auto& saved) { saved.InsetCharacter(1, Gender::Male, {}, motion); };
+             return Saves().TryChange<LocalCharacterInfoData>(change);
+         },
+         [&] { return character().MotionIndex; }, [&] { return Width(character().Thumbnail.Get()); }},
+        {"profile", PictureFiles::GetProfilePath(),
+         [](int skin) { return Saves().TryChange<LocalUserInfoData>([&](auto& user) { user.SkinIndex = skin; }); },
+         [] { return Saves().UserInfo().SkinIndex; }, [] { return Width(Saves().UserInfo().ProfileSprite()); }},
+    };
+
+    for (const Replaced& entry : replacing) {
+        // The last kill comes after the save, before the backup is let go.
+        for (const std::string killed : {".png", ".data", ""}) {
+            for (const WriteStep step : {WriteStep::Open, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
+                SCOPED_TRACE(fmt::format("{}: killed in {} at step {}", entry.name, killed, static_cast<int>(step)));
+                Start();
+                ASSERT_TRUE(PictureFiles::SaveScreenShotLocal(Bitmap({5, 1}), entry.picture) && entry.save(5));
+
+                const pid_t child = fork();
+                if (child == 0) {
+                    const Files::WriteFault kill([&](WriteStep at, const fs::path& file) {
+                        if (at == step && file.extension() == killed) _exit(0);
+                        return false;
+                    });
+                    // No destructor runs past _exit, just as none does in a killed game.
+                    PictureBackup backup(entry.picture);
+                    if (PictureFiles::SaveScreenShotLocal(Bitmap({6, 1}), entry.picture) && entry.save(6))
+                        backup.Commit();
+                    _exit(0);
+                }
+                ASSERT_EQ(waitpid(child, nullptr, 0), child);
+
+                Start();
+                EXPECT_EQ(entry.saved(), killed.empty() ? 6 : 5);
+                EXPECT_EQ(entry.pictured(), entry.saved());
+                for (const auto& file : fs::directory_iterator(entry.picture.parent_path()))
+                    EXPECT_NE(file.path().extension().string(), ".old") << file.path();
+                if (killed.empty()) break;
+            }
+        }
+    }
 }
 
 TEST_F(SaveFileTest, APictureGoesOnlyOnceNoSavedEntryNamesIt) {

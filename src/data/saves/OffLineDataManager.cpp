@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "data/saves/OffLineDataUtility.h"
+#include "data/saves/pictures/PictureBackup.h"
 #include "data/saves/pictures/PictureFiles.h"
 #include "platform/Folders.h"
 
@@ -12,6 +13,7 @@ namespace {
 /// False when the record starts fresh.
 template <class Record>
 bool Load(Record& record, const std::filesystem::path& anyPicture = {}) {
+    if (!anyPicture.empty()) PictureBackup::Settle(anyPicture);
     std::optional<Record> loaded = OffLineDataUtility::LoadData<Record>(Record::DataPath, anyPicture);
     record = loaded ? std::move(*loaded) : Record();
     if constexpr (requires { record.OnLoaded(); }) record.OnLoaded();

@@ -1,5 +1,10 @@
 #include "data/saves/pictures/PictureFiles.h"
 
+#include "data/saves/records/LocalCharacterInfoData.h"
+#include "data/saves/records/LocalCustomBGData.h"
+#include "data/saves/records/LocalDecorationInfoData.h"
+#include "data/saves/records/LocalMissionData.h"
+#include "data/saves/records/LocalUserInfoData.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/image/Png.h"
@@ -57,10 +62,30 @@ std::vector<fs::path> AllLike(const fs::path& picture) {
     return pictures;
 }
 
+fs::path RecordOf(const fs::path& picture) {
+    const std::pair<fs::path, std::string_view> records[] = {
+        {GetCharacterPath(0), LocalCharacterInfoData::DataPath},
+        {GetScreenShotPath(0), LocalDecorationInfoData::DataPath},
+        {GetMissionThumbnailPath(0), LocalMissionData::DataPath},
+        {CaptureScreenShotLocalBGName(0), LocalCustomBGData::DataPath},
+        {GetProfilePath(), LocalUserInfoData::DataPath},
+    };
+    for (const auto& [like, record] : records) {
+        if (like.parent_path() == picture.parent_path() && NameWithoutNumber(like) == NameWithoutNumber(picture))
+            return Folders::Instance().Data() / fs::path(record).relative_path();
+    }
+    return {};
+}
+
 bool KeepAs(const fs::path& picture, const fs::path& name) {
     std::error_code error;
     fs::create_hard_link(picture, name, error);
-    if (error) fs::copy_file(picture, name, error);  // Not every file system has links.
+    if (!error) return true;
+    // Not every file system has links. The copy is made under another name, since it takes time.
+    const fs::path copy = name.string() + ".part";
+    fs::copy_file(picture, copy, fs::copy_options::overwrite_existing, error);
+    if (!error) fs::rename(copy, name, error);
+    if (error) Files::Remove(copy);
     return !error;
 }
 

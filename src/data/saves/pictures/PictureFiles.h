@@ -29,11 +29,15 @@ std::filesystem::path GetProfilePath();
 /// The files whose paths differ from this one in nothing but their number.
 std::vector<std::filesystem::path> AllLike(const std::filesystem::path& picture);
 
+/// The save file of the record whose entries the picture belongs to; empty for a picture that no record names.
+std::filesystem::path RecordOf(const std::filesystem::path& picture);
+
 /// Replaces the file whole. False for an empty picture or a failed write, and then the old file is untouched. Where a
 /// record is about to name the picture, hold a PictureBackup until that record is saved.
 [[nodiscard]] bool SaveScreenShotLocal(const Bitmap& picture, const std::filesystem::path& path);
 
-/// Gives a picture a second name, which keeps its present content when the first is replaced or deleted.
+/// Gives a picture a second name, which keeps its present content when the first is replaced or deleted. A kill
+/// leaves the second name with the whole picture or without one.
 [[nodiscard]] bool KeepAs(const std::filesystem::path& picture, const std::filesystem::path& name);
 
 /// The whole picture, decoded when it is first drawn. Null when the file is missing or is no picture.
