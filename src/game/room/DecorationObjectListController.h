@@ -22,6 +22,8 @@ public:
 
     SceneObject* ObjectParent() const { return _objectParent.Get(); }
     int ObjectItemCount() const { return static_cast<int>(_objectItemList.size()); }
+    /// Another thing would be one too many. Nobody is told.
+    bool IsFull() const { return ObjectItemCount() >= _objectMaxCount; }
     /// In placing order.
     const std::vector<DecorationObjectItemInfo>& ObjectItemList() const { return _objectItemList; }
     /// Null for an object that is not placed. Good until the list changes.

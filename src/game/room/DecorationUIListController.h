@@ -17,6 +17,8 @@ public:
     static void Describe(Type<DecorationUIListController>& type);
 
     int UIItemCount() const { return static_cast<int>(_uiItemList.size()); }
+    /// Another item would be one too many. Nobody is told.
+    bool IsFull() const { return UIItemCount() >= _objectMaxCount; }
     /// From back to front, which is also the order they are saved in.
     const std::vector<Ref<DecorationUIItemController>>& UIItemList() const { return _uiItemList; }
     /// Null for an object that is not placed.

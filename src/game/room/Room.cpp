@@ -3,6 +3,7 @@
 #include "data/GlobalValueUtility.h"
 #include "data/saves/records/DecorationInfoData.h"
 #include "data/tables/lookups/LanguageUtility.h"
+#include "engine/core/Log.h"
 #include "framework/ui/overlay/TossMessage.h"
 #include "game/avatar/AvatarController.h"
 #include "game/lists/ThumbnailUI.h"
@@ -43,19 +44,31 @@ void Clear() {
 void Restore(const DecorationInfoData& room) {
     RemoveEverything();
     DecorationBGController::Instance()->SetBG(room.BGItemIndex, room.IsCustomBG);
+    // Only an edited file holds more than fits. What is over is left out quietly: a box for each would bury her room,
+    // and the saved room stays as it is until she saves it anew.
+    std::size_t leftOut = 0;
+    const auto fits = [&leftOut](const auto& list) {
+        if (list.IsFull()) ++leftOut;
+        return !list.IsFull();
+    };
     for (const DecorationCharacter& doll : room.DecorationCharacterList) {
-        Things().AddAvatar(doll.Gender, doll.PartsList, doll.AnimationIndex, doll.Position, doll.Rotation, doll.Scale,
-                           doll.ZValue);
+        if (fits(Things())) {
+            Things().AddAvatar(doll.Gender, doll.PartsList, doll.AnimationIndex, doll.Position, doll.Rotation,
+                               doll.Scale, doll.ZValue);
+        }
     }
     for (const DecorationObject& item : room.DecorationObjectList) {
-        Things().AddObjectItem(item.ItemIndex, item.Position, item.Rotation, item.Scale, item.ZValue);
+        if (fits(Things()))
+            Things().AddObjectItem(item.ItemIndex, item.Position, item.Rotation, item.Scale, item.ZValue);
     }
     for (const LocalDecorationUISpeechBubble& item : room.DecorationUISpeechBubbleList) {
-        FlatItems().AddUIItem(item.ItemIndex, item.DescriptionText, item.Position, item.Scale, item.Rotaion);
+        if (fits(FlatItems()))
+            FlatItems().AddUIItem(item.ItemIndex, item.DescriptionText, item.Position, item.Scale, item.Rotaion);
     }
     for (const DecorationUI& item : room.DecorationUIList) {
-        FlatItems().AddUIItem(item.ItemIndex, {}, item.Position, item.Scale, item.Rotaion);
+        if (fits(FlatItems())) FlatItems().AddUIItem(item.ItemIndex, {}, item.Position, item.Scale, item.Rotaion);
     }
+    if (leftOut > 0) Log::Info("room {} holds more than fits, and {} of its things are left out", room.Index, leftOut);
 }
 
 RoomContents Contents() {

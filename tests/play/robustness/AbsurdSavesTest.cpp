@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "data/saves/OffLineDataManager.h"
+#include "game/room/DecorationObjectListController.h"
 #include "play/harness/PlayTest.h"
 
 namespace Vorn {
@@ -91,8 +92,13 @@ TEST_P(AbsurdSavesTest, TheGamePlaysOn) {
 
     Visit({"@OnClickCharacterBtn", "@OnClickChangeCharacterBtn", "SaveCharacter", "Confirm"});
     Visit({"BGTab", "Imported" + std::to_string(std::clamp<std::int64_t>(GetParam().number, INT_MIN, INT_MAX))});
-    Visit({"SaveRoom", "SavedRoom", "Confirm", "NewRoom"});
-    Visit({"MyPage"});
+    // The saved room holds more things than a room takes: what fits comes back, and nobody has to close a box for
+    // each of the others.
+    Visit({"SaveRoom", "SavedRoom", "Confirm"});
+    Play("wait 1");
+    EXPECT_THAT(Popups(), Not(Contains(HasSubstr("MessageBox"))));
+    EXPECT_TRUE(DecorationObjectListController::Instance()->IsFull());
+    Visit({"NewRoom", "MyPage"});
     Shot();
     Play("ad reward");
     Visit({"StartStage"});
