@@ -128,11 +128,16 @@ protected:
             pictures.push_back(PictureFiles::GetMissionThumbnailPath(post));
         for (const auto& background : saves.CustomBGInfo().CustomBGList)
             pictures.push_back(PictureFiles::CaptureScreenShotLocalBGName(background.Index));
-        for (const fs::path& picture : pictures) EXPECT_NO_THROW(ReadPicture(picture)) << picture;
+        // The pictures count too, so that an entry with another's picture is neither the old nor the new.
+        std::vector<std::string> contents;
+        for (const fs::path& picture : pictures) {
+            EXPECT_NO_THROW(ReadPicture(picture)) << picture;
+            contents.push_back(fmt::format("{:x}", std::hash<std::string>()(Files::Read(picture).value_or(""))));
+        }
 
-        const Value all =
-            Value::List({ToValue(saves.CharacterInfo()), ToValue(saves.DecorationInfo()),
-                         ToValue(saves.MissionInfo().CompleteMissionInfoList), ToValue(saves.CustomBGInfo())});
+        const Value all = Value::List({ToValue(saves.CharacterInfo()), ToValue(saves.DecorationInfo()),
+                                       ToValue(saves.MissionInfo().CompleteMissionInfoList),
+                                       ToValue(saves.CustomBGInfo()), ToValue(contents)});
         Quit();
         return Json::Write(all);
     }
