@@ -9,6 +9,7 @@ namespace {
 /// Whether each side is a power of two is part of the state. No size stands for no texture.
 constexpr Int2 TextureSizes[] = {{0, 0}, {5, 5}, {4, 4}, {4, 5}, {5, 4}};
 constexpr int Side = 4;
+constexpr float HalfSide = Side / 2.0F;
 
 }  // namespace
 
@@ -16,7 +17,7 @@ ShaderWarmUp::ShaderWarmUp(Gpu& gpu, QuadBatch& batch, ToonShader& toon) : _gpu(
     using enum Texture::Format;
     using enum ToonShader::Outline;
     const Clip square{.max = Int2(Side)};
-    const Clip round = square.Within(Vec2(Side / 2), {Side / 2, 0}, {0, Side / 2}, 1);
+    const Clip round = square.Within(Vec2(HalfSide), {HalfSide, 0}, {0, HalfSide}, 1);
     const auto quad = [this](Int2 size, Texture::Format format, bool filtered, const QuadBatch::Style& style) {
         _specks.emplace_back([=, this] { DrawQuad(size, format, filtered, style); });
     };
