@@ -133,7 +133,7 @@ void TurtorialController::ShowTarget() {
     DestroyCopy();
     _original = original;
     _copyObj = &CopyOf(*original);
-    _tutorialUI->SetParent(*_copyObj, original->WorldPosition());
+    _tutorialUI->SetParent(*_copyObj, original->WorldPosition(), _target != Target::ConfirmButton);
 
     // The save button is in the corner, where a right hand would hang off the screen.
     const bool leftHand = _target == Target::SaveButton;

@@ -15,8 +15,9 @@ public:
     /// While it does not block, touches reach whatever lies below.
     void SetBlocking(bool blocking) { _blocker->SetActive(blocking); }
 
-    /// Lights `obj` at that world position.
-    void SetParent(SceneObject& obj, Vec3 pos);
+    /// Lights `obj` at that world position. With `dimmed`, the rest of the screen darkens; a control in a popup goes
+    /// without, since the popup shades what lies behind it, and the tutorial's shade would dull the popup's own text.
+    void SetParent(SceneObject& obj, Vec3 pos, bool dimmed = true);
     /// Lifts the dimming, and hides what was lit from sight and touch. It stays active.
     void Unlight();
 

@@ -40,7 +40,11 @@ TEST_F(TutorialTest, ANewPlayerIsLedToHerFirstCharacterOnce) {
     Follow(0, SaveStep);
     const std::vector<int> outfit = Doll().CurrentPartsIndexList();
     EXPECT_THAT(outfit, AllOf(Not(Contains(501)), Not(Contains(601)), Not(Contains(701)))) << "new hair and a dress";
-    Follow(SaveStep, StepCount);
+    Follow(SaveStep, ConfirmStep);
+    ExpectLit(ConfirmStep);
+    constexpr Pixel Cream{0xFF, 0xF8, 0xF0, 0xFF};
+    EXPECT_EQ(Shot().At(80, 560), Cream) << "the question is not shaded with the screen behind it";
+    Follow(ConfirmStep, StepCount);
     Play("until Doll 1");
     EXPECT_THAT(EventsFrom("main_first_open"),
                 ElementsAre("main_first_open", "main_screen_visit", "tutorial_start", "character_first_create",
