@@ -10,6 +10,7 @@
 namespace Vorn {
 
 void Player::Play(std::string_view command) {
+    _lastCommand = command;
     const Value answer = _driver.Run(command).value();
     if (const Value* error = answer.Find("error")) {
         throw std::runtime_error(fmt::format("{}: {}", command, error->AsText()));

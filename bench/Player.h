@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "drive/Driver.h"
@@ -19,9 +20,12 @@ public:
     void ReachMain();
 
     SteppedGame& Game() { return _driver.Game(); }
+    /// The line that Play was last given, or the empty one.
+    const std::string& LastCommand() const { return _lastCommand; }
 
 private:
     Driver _driver;
+    std::string _lastCommand;
 };
 
 }  // namespace Vorn

@@ -17,7 +17,7 @@ DecorationCharacterController& TheEditor() { return *DecorationCharacterControll
 
 void PutOnEveryPart(Player& player) {
     Timings first, again;
-    FrameMeter meter(player.Game());
+    FrameMeter meter(player);
     player.Play("tap EditCharacter1");
     player.Play("wait 1");
     meter.Take();
@@ -60,7 +60,7 @@ double SaveNewCharacter(Player& player) {
 void Editor(const LaunchOptions& options) {
     Player player(options);
     {
-        const FrameMeter drawing(player.Game());
+        const FrameMeter drawing(player);
         player.ReachMain();
     }
     PutOnEveryPart(player);

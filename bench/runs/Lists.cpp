@@ -57,7 +57,7 @@ double PeakMegabytes() {
 
 void Lists(const LaunchOptions& options) {
     Player player(options);
-    FrameMeter meter(player.Game());
+    FrameMeter meter(player);
     player.ReachMain();
     meter.Take();
 

@@ -13,7 +13,7 @@ constexpr int RoomsOfEachKind = 3;
 
 /// The median frames of several rooms, so that no lucky draw of outfits decides.
 FrameMeter::Frames Show(Player& player, RandomScenery::Counts counts) {
-    FrameMeter meter(player.Game());
+    FrameMeter meter(player);
     FrameMeter::Frames medians;
     for (int room = 0; room < RoomsOfEachKind; ++room) {
         Room::Restore(RandomScenery::Room(counts));

@@ -42,7 +42,7 @@ void Start(const LaunchOptions& options) {
     Report("veteran_start_ratio", veteran.Median() / empty.Median(), "ratio");
 
     Player player(options);
-    FrameMeter meter(player.Game());
+    FrameMeter meter(player);
     player.ReachTitle();
     meter.Take();
     player.ReachMain();

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/FrameJournal.h"
 #include "engine/core/TypeName.h"
 
 namespace Vorn {
@@ -28,6 +29,7 @@ std::shared_ptr<void> Assets::Load(std::string_view path, const std::type_info& 
         for (const std::string_view extension : extensions) {
             const auto file = folder / fmt::format("{}{}", path, extension);
             if (std::error_code ignored; !std::filesystem::is_regular_file(file, ignored)) continue;
+            const FrameJournal::Note note(extension);  // The journal names a kind of resource by its extension.
             auto asset = decode(AssetFile(file));
             _loaded.emplace(std::move(key), asset);
             return asset;

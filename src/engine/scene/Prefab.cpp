@@ -1,5 +1,6 @@
 #include "engine/scene/Prefab.h"
 
+#include "engine/core/FrameJournal.h"
 #include "engine/scene/World.h"
 #include "engine/scene/data/SceneBuilder.h"
 
@@ -10,6 +11,7 @@ Asset<Prefab> Prefab::Decode(const AssetFile& file) {
 }
 
 SceneObject& Prefab::Instantiate(SceneObject* parent) const {
+    const FrameJournal::Note note("instantiate a template");
     return SceneBuilder(World::Instance().Roots()).Instantiate(*this, parent);
 }
 

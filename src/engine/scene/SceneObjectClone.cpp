@@ -1,6 +1,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/core/FrameJournal.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/SceneObject.h"
 
@@ -23,6 +24,7 @@ private:
 }  // namespace
 
 SceneObject& SceneObject::Clone(SceneObject* parent) const {
+    const FrameJournal::Note note("clone objects");
     if (parent && parent->IsWithin(*this)) throw std::logic_error(Path() + " cannot be cloned into itself");
     for (const Component* component : GetComponentsInChildren<Component>()) {
         const std::string& type = component->Info().Name();

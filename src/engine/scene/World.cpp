@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameJournal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Prefab.h"
@@ -43,23 +44,31 @@ World::~World() { Shutdown(); }
 
 void World::Step(float realSeconds, const Action& draw) {
     Time::Advance(realSeconds);
-    Attempt([this] { FrameStarting(); });
-    StartNewcomers();
+    {
+        const FrameJournal::Note note("update");
+        Attempt([this] { FrameStarting(); });
+        StartNewcomers();
 
-    for (_fixedTime += Time::Delta(); _fixedTime >= Time::FixedDelta; _fixedTime -= Time::FixedDelta) {
-        RunStep(&Component::OnFixedUpdate);
-        _tasks->Run(TaskRunner::Step::Fixed);
+        for (_fixedTime += Time::Delta(); _fixedTime >= Time::FixedDelta; _fixedTime -= Time::FixedDelta) {
+            RunStep(&Component::OnFixedUpdate);
+            _tasks->Run(TaskRunner::Step::Fixed);
+        }
+        RunStep(&Component::OnUpdate);
+        Attempt([this] { Updated(); });
+        _tasks->Run(TaskRunner::Step::Frame);
+        StartNewcomers();
+        RunStep(&Component::OnLateUpdate);
+        StartNewcomers();
     }
-    RunStep(&Component::OnUpdate);
-    Attempt([this] { Updated(); });
-    _tasks->Run(TaskRunner::Step::Frame);
-    StartNewcomers();
-    RunStep(&Component::OnLateUpdate);
-    StartNewcomers();
-
-    if (draw) draw();
-    _tasks->Run(TaskRunner::Step::EndOfFrame);
-    AdvanceLoads();
+    if (draw) {
+        const FrameJournal::Note note("draw");
+        draw();
+    }
+    {
+        const FrameJournal::Note note("end the frame");
+        _tasks->Run(TaskRunner::Step::EndOfFrame);
+        AdvanceLoads();
+    }
 
     std::erase_if(_stepped, [](const Ref<Component>& ref) {
         Component* component = ref.Get();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/FrameJournal.h"
 #include "engine/core/Json.h"
 #include "engine/core/describe/Type.h"
 #include "support/LogWatch.h"
@@ -64,6 +65,24 @@ TEST(FilesTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
         EXPECT_EQ(Files::Read(file), "old");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "new"), {}), 1);
     }
+}
+
+TEST(FrameJournalTest, NotesCountUnderTheirOwnNamesOnlyWhileAJournalIsKept) {
+    const Runtime runtime;
+    { const FrameJournal::Note unkept("draw"); }
+    FrameJournal& journal = Runtime::Get<FrameJournal>();
+    EXPECT_TRUE(journal.Take().empty());
+    {
+        const FrameJournal::Note outer("draw");
+        for (int i = 0; i < 2; ++i) const FrameJournal::Note inner("decode picture");
+    }
+    const std::vector<FrameJournal::Entry> entries = journal.Take();
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].what, "draw");
+    EXPECT_EQ(entries[0].count, 1);
+    EXPECT_EQ(entries[1].count, 2);
+    EXPECT_GE(entries[0].milliseconds, entries[1].milliseconds);
+    EXPECT_TRUE(journal.Take().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/FrameJournal.h"
 #include "engine/render/gpu/GlObject.h"
 #include "engine/render/gpu/HeadlessContext.h"
 
@@ -33,6 +34,7 @@ void Gpu::Release() {
 }
 
 void Gpu::Finish() {
+    const FrameJournal::Note note("wait for the driver");
     const Calls calls(*this);
     glFinish();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameJournal.h"
 #include "engine/render/gpu/Gpu.h"
 
 namespace Vorn {
@@ -44,6 +45,7 @@ void LayerPages::TurnPage(Int2 leastSize) {
     const Int2 size = glm::max((leastSize + SizeStep - 1) / SizeStep * SizeStep, _used == 0 ? FirstPageSide : PageSide);
     const Int2 held = page ? page->Size() : Int2();
     if (held.x < leastSize.x || held.y < leastSize.y || held.x * held.y > MostWaste * size.x * size.y) {
+        const FrameJournal::Note note("make a layer page");
         page = std::make_unique<RenderTarget>(_gpu, size, RenderTarget::Depth::With);
     }
     ++_used;

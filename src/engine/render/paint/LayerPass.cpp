@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FrameJournal.h"
 #include "engine/render/gpu/Gpu.h"
 #include "engine/render/model/MeshRenderer.h"
 #include "engine/render/model/ModelGroup.h"
@@ -54,6 +55,7 @@ LayerPass::Group& LayerPass::GroupOf(const SceneObject& object, const Clip& clip
 }
 
 void LayerPass::Flush(const Rect& view, Int2 viewportSize, Budget budget) {
+    const FrameJournal::Note note("draw models");
     const Vec2 pixelsPerUnit = Vec2(viewportSize) / view.Size();
     float area = 0;
     std::size_t triangles = 0;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include "engine/core/FrameJournal.h"
 #include "engine/render/gpu/Gpu.h"
 
 namespace Vorn {
@@ -84,6 +85,7 @@ void QuadBatch::Append(const Quad& quad) {
 }
 
 void QuadBatch::Flush(const Viewport& viewport) {
+    const FrameJournal::Note note("draw quads");
     if (!_indices.empty()) {
         const Gpu::Calls calls(_gpu);
         viewport.Bind();

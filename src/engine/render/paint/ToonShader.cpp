@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include "engine/core/FrameJournal.h"
 #include "engine/render/gpu/Gpu.h"
 
 namespace Vorn {
@@ -169,6 +170,7 @@ const ToonShader::Uploaded& ToonShader::Upload(const std::shared_ptr<const Mesh>
     const auto found = _meshes.find(mesh.get());
     if (found != _meshes.end() && !found->second.mesh.expired()) return found->second;
     std::erase_if(_meshes, [](const auto& entry) { return entry.second.mesh.expired(); });
+    const FrameJournal::Note note("upload mesh");
     return _meshes.try_emplace(mesh.get(), _gpu, mesh).first->second;
 }
 
@@ -183,6 +185,7 @@ const Program& ToonShader::ProgramFor(const Mesh::Section& section, Ink ink) {
         "const bool TEXTURED = {}, LIT = {}, BLENDED = {}, RIM = {}, SHELL = {};\n",
         Mesh::MaxJoints, textured, lit, section.blended, ink == Ink::Rim, ink == Ink::Shell);
     const auto uniforms = {"rows", "viewScale", "viewOffset", "tint", "shell", "rim"};
+    const FrameJournal::Note note("compile shader");
     return _programs.try_emplace(key, _gpu, defines, VertexSource, FragmentSource, uniforms).first->second;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FrameJournal.h"
 #include "engine/render/Painter.h"
 #include "engine/render/gpu/Gpu.h"
 #include "engine/render/gpu/Texture.h"
@@ -71,6 +72,7 @@ void GlyphAtlas::Draw(Painter& painter, const Mat4& toWorld, float canvasScale, 
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Key& key) {
     if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
+    const FrameJournal::Note note("draw a glyph");
     const GlyphImage image = FontLibrary::Instance().Rasterize({key.face, key.index}, static_cast<float>(key.size) / 2,
                                                                static_cast<float>(key.grow) / 2);
     ++_rasterized;

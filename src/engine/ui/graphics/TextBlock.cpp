@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FrameJournal.h"
 #include "engine/text/FontLibrary.h"
 
 namespace Vorn {
@@ -13,6 +14,7 @@ void TextBlock::Update(std::string_view text, const Format& format) {
     _text = text;
     _format = format;
     _language = language;
+    const FrameJournal::Note note("lay out text");
 
     const TextStyle style{format.font.get(), format.size, format.lineSpacing};
     const Vec2 box = glm::max(format.box.Size(), 0.0F);
