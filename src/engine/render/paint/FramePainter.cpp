@@ -60,6 +60,7 @@ void FramePainter::Reset() {
 
 void FramePainter::EndView() {
     _layers.Flush(_view, _viewport.size, _budget);
+    _sprites.Settle();  // The pictures were decoding while the models were drawn.
     _batch.Flush(_viewport);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/FrameJournal.h"
 #include "engine/core/Log.h"
 #include "engine/render/gpu/Gpu.h"
 
@@ -16,6 +17,14 @@ constexpr int PixelsToAFrame = 600'000;  // Of those that a frame decodes by its
 constexpr float MostShrink = 1.9F;       // Bilinear filtering starts to skip pixels at 2.
 
 std::int64_t PixelsOf(const Sprite& sprite) { return std::int64_t{sprite.PixelSize().x} * sprite.PixelSize().y; }
+
+/// As SpriteDecoder gives it.
+Int2 SizeAt(const Sprite& sprite, int level) {
+    Int2 size = sprite.PixelSize();
+    for (int halving = 0; halving < level; ++halving) size = (size + 1) / 2;
+    return size;
+}
+
 std::size_t BytesOf(const Texture& texture) { return sizeof(Pixel) * texture.Size().x * texture.Size().y; }
 
 }  // namespace
@@ -33,8 +42,12 @@ SpriteCache::Picture SpriteCache::Get(const Sprite& sprite, float shrink) {
     if (!entry.broken && !entry.levels.contains(level)) {
         SpriteDecoder::Job job{sprite.shared_from_this(), level};
         if (MustDecodeNow(job, entry)) {
+            // Until it is filled it counts as translucent and of no plain middle, which draws the same pixels.
             _pixelsDecoded += PixelsOf(sprite);
-            Store(SpriteDecoder::Run(std::move(job)));
+            const auto texture = std::make_shared<Texture>(_gpu, SizeAt(sprite, level), Texture::Format::Rgba);
+            entry.levels[level] = {{texture}, _frame, false};
+            _decoder.Hurry(std::move(job));
+            _hurried = true;
         } else if (std::ranges::count(_missing, job) == 0) {
             _missing.push_back(std::move(job));
         }
@@ -48,7 +61,14 @@ SpriteCache::Picture SpriteCache::Get(const Sprite& sprite, float shrink) {
     return nearest->second.picture;
 }
 
+void SpriteCache::Settle() {
+    if (!std::exchange(_hurried, false)) return;
+    const FrameJournal::Note note("decode picture");
+    for (const SpriteDecoder::Result& result : _decoder.AwaitHurried()) Store(result);
+}
+
 void SpriteCache::EndFrame() {
+    Settle();
     _decoder.Want(std::exchange(_missing, {}));
     if (!std::exchange(_grown, false)) return;
     std::erase_if(_entries, [](const auto& entry) { return entry.first.expired(); });
@@ -82,15 +102,29 @@ bool SpriteCache::MustDecodeNow(const SpriteDecoder::Job& job, const Entry& entr
 }
 
 void SpriteCache::Store(const SpriteDecoder::Result& result) {
+    const FrameJournal::Note note("upload picture");
     Entry& entry = _entries[result.job.sprite];
+    const int level = result.job.level;
+    // Quads are waiting to draw a texture that was given out unfilled, so it is filled in place, if only with nothing.
+    std::shared_ptr<Texture> texture;
+    if (const auto held = entry.levels.find(level); held != entry.levels.end() && !held->second.filled) {
+        texture = held->second.picture.texture;
+        entry.levels.erase(held);
+        const bool fits = texture->Size() == result.pixels.Size();
+        const Bitmap nothing(fits ? Int2() : texture->Size());
+        texture->Write({}, texture->Size(), (fits ? result.pixels : nothing).Pixels().data());
+        if (!fits) texture = nullptr;
+    }
     if (result.pixels.IsEmpty()) {
         if (std::exchange(entry.broken, true)) return;
         Log::Write(result.job.sprite->IsPlayerFile() ? Log::Level::Warning : Log::Level::Error, result.failure);
         return;
     }
-    const auto texture =
-        std::make_shared<Texture>(_gpu, result.pixels.Size(), Texture::Format::Rgba, result.pixels.Pixels().data());
-    entry.levels[result.job.level] = {{texture, result.opaque, result.middle}, _frame};
+    if (!texture) {
+        texture =
+            std::make_shared<Texture>(_gpu, result.pixels.Size(), Texture::Format::Rgba, result.pixels.Pixels().data());
+    }
+    entry.levels[level] = {{texture, result.opaque, result.middle}, _frame};
     entry.isPlayerFile = result.job.sprite->IsPlayerFile();
     _grown = true;
 }

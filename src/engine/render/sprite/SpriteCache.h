@@ -29,9 +29,13 @@ public:
     explicit SpriteCache(Gpu& gpu, std::size_t budgetBytes = DefaultBudget) : _gpu(gpu), _budget(budgetBytes) {}
 
     void BeginFrame(Patience patience);
-    /// `shrink` is the sprite's pixels to one of the target's.
+    /// `shrink` is the sprite's pixels to one of the target's. A picture that the frame must have may come as a texture
+    /// whose pixels are still being decoded, on every thread at once; Settle fills it.
     Picture Get(const Sprite& sprite, float shrink);
-    /// Drops what is over the budget, longest unused first, but nothing that this frame drew.
+    /// Waits for the pictures that Get gave out unfilled, and fills them. Call it before drawing what they were given
+    /// to.
+    void Settle();
+    /// Settles, then drops what is over the budget, longest unused first, but nothing that this frame drew.
     void EndFrame();
 
     std::size_t Bytes() const;
@@ -40,6 +44,7 @@ private:
     struct Level {
         Picture picture;
         std::uint64_t lastFrame = 0;
+        bool filled = true;
     };
     struct Entry {
         std::map<int, Level> levels;
@@ -56,10 +61,11 @@ private:
     std::size_t _budget;
     Patience _patience = Patience::Wait;
     std::uint64_t _frame = 0;
-    std::int64_t _pixelsDecoded = 0;  // In this frame, on this thread.
+    std::int64_t _pixelsDecoded = 0;  // In this frame, that it waits for.
     bool _grown = false;
     std::map<std::weak_ptr<const Sprite>, Entry, std::owner_less<>> _entries;
     std::vector<SpriteDecoder::Job> _missing;
+    bool _hurried = false;
     SpriteDecoder _decoder;
 };
 

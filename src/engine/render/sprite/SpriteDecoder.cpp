@@ -32,8 +32,37 @@ void SpriteDecoder::Want(std::vector<Job> jobs) {
     std::erase_if(jobs, [this](const Job& job) { return std::ranges::count(_begun, job) > 0; });
     _waiting = std::move(jobs);
     if (_waiting.empty()) return;
-    while (_threads.size() < ThreadCount) _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    StartThreads();
     _wanted.notify_all();
+}
+
+void SpriteDecoder::Hurry(Job job) {
+    const std::scoped_lock lock(_mutex);
+    _hurried.push_back(std::move(job));
+    ++_hurriedLeft;
+    StartThreads();
+    _wanted.notify_one();
+}
+
+std::vector<SpriteDecoder::Result> SpriteDecoder::AwaitHurried() {
+    std::unique_lock lock(_mutex);
+    while (!_hurried.empty()) RunHurried(lock);
+    _hurriedDone.wait(lock, [this] { return _hurriedLeft == 0; });
+    return std::exchange(_hurriedResults, {});
+}
+
+void SpriteDecoder::StartThreads() {
+    while (_threads.size() < ThreadCount) _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
+void SpriteDecoder::RunHurried(std::unique_lock<std::mutex>& lock) {
+    Job job = std::move(_hurried.front());
+    _hurried.erase(_hurried.begin());
+    lock.unlock();
+    Result result = Run(std::move(job));
+    lock.lock();
+    _hurriedResults.push_back(std::move(result));
+    if (--_hurriedLeft == 0) _hurriedDone.notify_all();
 }
 
 std::vector<SpriteDecoder::Result> SpriteDecoder::TakeResults() {
@@ -44,7 +73,12 @@ std::vector<SpriteDecoder::Result> SpriteDecoder::TakeResults() {
 
 void SpriteDecoder::Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
-    while (_wanted.wait(lock, stop, [this] { return !_waiting.empty(); }) && !stop.stop_requested()) {
+    while (_wanted.wait(lock, stop, [this] { return !_hurried.empty() || !_waiting.empty(); }) &&
+           !stop.stop_requested()) {
+        if (!_hurried.empty()) {
+            RunHurried(lock);
+            continue;
+        }
         Job job = _begun.emplace_back(_waiting.front());
         _waiting.erase(_waiting.begin());
         lock.unlock();

@@ -37,14 +37,27 @@ public:
     void Want(std::vector<Job> jobs);
     std::vector<Result> TakeResults();
 
+    /// Begins a job that the frame cannot do without, ahead of every one that is only wanted.
+    void Hurry(Job job);
+    /// The results of all the jobs hurried since the last call. The calling thread takes on those that no other has
+    /// begun, and then waits for the rest.
+    std::vector<Result> AwaitHurried();
+
 private:
     void Work(const std::stop_token& stop);
+    void StartThreads();
+    /// With the lock held, which it lets go of while it decodes.
+    void RunHurried(std::unique_lock<std::mutex>& lock);
 
     std::mutex _mutex;
     std::condition_variable_any _wanted;
+    std::condition_variable _hurriedDone;
     std::vector<Job> _waiting;
     std::vector<Job> _begun;  // Until their results are taken.
     std::vector<Result> _results;
+    std::vector<Job> _hurried;     // Not begun.
+    std::size_t _hurriedLeft = 0;  // Not finished.
+    std::vector<Result> _hurriedResults;
     std::vector<std::jthread> _threads;  // Last, so that they end first.
 };
 
