@@ -45,7 +45,7 @@ void Restore(const DecorationInfoData& room) {
     RemoveEverything();
     DecorationBGController::Instance()->SetBG(room.BGItemIndex, room.IsCustomBG);
     // Only an edited file holds more than fits. What is over is left out quietly: a box for each would bury her room,
-    // and the saved room stays as it is until she saves it anew.
+    // and the saved room keeps all of it, since saving makes a new one.
     std::size_t leftOut = 0;
     const auto fits = [&leftOut](const auto& list) {
         if (list.IsFull()) ++leftOut;
