@@ -35,6 +35,9 @@ void MissionDecorationUI::Describe(Type<MissionDecorationUI>& type) {
 void MissionDecorationUI::OpenPop(int missionIndex, int stageIndex) {
     if (IsOpen()) return;
     AddPopUpIInterface();
+    const DecorationBGController& background = *DecorationBGController::Instance();
+    _room = {.BGItemIndex = background.BGItemIndex(), .IsCustomBG = background.IsCustomBG()};
+    _room.AddContents(Room::Contents());
     Room::Clear();
     GlobalValueUtility::SetIsMissionState(true);
     GlobalValueUtility::SetCurrentMissionIndex(missionIndex);
@@ -57,7 +60,8 @@ void MissionDecorationUI::ClosePop(bool openMissionMainPop) {
     if (!IsOpen()) return;
     Hide();
     GlobalValueUtility::SetIsMissionState(false);
-    Room::Clear();
+    Room::Restore(_room);
+    _room = {};
     ThumbnailUI::Instance()->CloseThumbnailUI();
     MainIconUI::Instance()->RefreshUI();
     _missionTopUI->EnableUI(false);

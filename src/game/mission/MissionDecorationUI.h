@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/saves/records/DecorationInfoData.h"
 #include "framework/popups/PopUp.h"
 
 namespace Vorn {
@@ -15,8 +16,8 @@ class MissionDecorationUI final : public PopUp {
 public:
     static void Describe(Type<MissionDecorationUI>& type);
 
-    /// Both clear the room, and neither does anything when the screen is in that state already. A stage that is not in
-    /// the table has no tag and lends nothing.
+    /// Opening sets her room aside for the stage, and closing brings it back, saved or not. Neither does anything when
+    /// the screen is in that state already. A stage that is not in the table has no tag and lends nothing.
     void OpenPop(int missionIndex, int stageIndex);
     void ClosePop(bool openMissionMainPop);
     void ClosePopUp(bool /*isUnconditional*/ = false) override { OnClickCloseBtn(); }
@@ -36,6 +37,7 @@ private:
     Ref<RectTransform> _captureRectTransform;
     Ref<SceneObject> _topUIGroup;
     Ref<MissionTopUI> _missionTopUI;
+    DecorationInfoData _room;  // Hers, while the stage has the screen.
 };
 
 }  // namespace Vorn

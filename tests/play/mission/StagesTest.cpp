@@ -201,6 +201,35 @@ TEST_F(StagesTest, SheCanGoBackToHerRoomOrShareBeforeShePosts) {
         ElementsAre("mission_pop_clear_back_free", "mission_pop_clear_share_free", "mission_pop_clear_save_free"));
 }
 
+TEST_F(StagesTest, HerUnsavedRoomWaitsForHerWhileSheIsOnAStage) {
+    ReachRoom();
+    Play("tap @OnClickCharacterBtn\nwait 0.2");
+    Place("Decoration_3D", Kitten);
+    Place("SpeechBubble", Bubble);
+    Place("BG", Beach);
+
+    for (const bool post : {false, true}) {
+        SCOPED_TRACE(post ? "after a post" : "after leaving");
+        Play("tap @OnClickMissionBtn\nuntil StartStage");
+        EnterStage(FreeStage);
+        EXPECT_THAT(Room::Contents().characters, IsEmpty());
+        if (post) {
+            Play("tap @OnClickCharacterBtn\nwait 0.2");
+            Post();
+        } else {
+            Play("tap LeaveStage\nuntil PageHome");
+        }
+        Play("tap PageHome\nuntil @OnClickMissionBtn");
+        const RoomContents room = Room::Contents();
+        EXPECT_EQ(room.characters.size(), 1U);
+        ASSERT_EQ(room.objects.size(), 1U);
+        EXPECT_EQ(room.objects[0].ItemIndex, Kitten);
+        ASSERT_EQ(room.uiItems.size(), 1U);
+        EXPECT_EQ(room.uiItems[0].ItemIndex, Bubble);
+        EXPECT_EQ(Background().BGItemIndex(), Beach);
+    }
+}
+
 TEST_F(StagesTest, APostThatCannotBeWrittenCountsNothingAndKeepsHerRoom) {
     ReachPage();
     User().IsViewReviewPop = false;
