@@ -59,12 +59,13 @@ void ProgressUI::OnDownloadStart() {
     _loginProcessUIGroup->SetActive(true);
     ShowEndCaps(false);
     _downloadGauge->SetFillAmount(0);
+    _downloadText->SetText(LanguageUtility::GetDescriptionFormat("LOADING_PERCENT", static_cast<int>(_percent * 100)));
 }
 
 void ProgressUI::OnDownloadProgress(int currentCount, int maxCount, float downloadRate, const std::string&) {
     const auto steps = static_cast<float>(maxCount);
     _percent = std::min(1.0F, std::max(_percent, downloadRate / steps + static_cast<float>(currentCount - 1) / steps));
-    _downloadText->SetText(fmt::format("Now Loading... {}%", static_cast<int>(_percent * 100)));
+    _downloadText->SetText(LanguageUtility::GetDescriptionFormat("LOADING_PERCENT", static_cast<int>(_percent * 100)));
     _downloadGauge->SetFillAmount(_percent);
 
     ShowEndCaps(true);

@@ -123,7 +123,7 @@ TEST_F(ContentServerTest, TheGuidePagesCanBeLeafedThroughWhileTheServerIsSilent)
 
     LoginManager::Instance().OnProgress(3, 6, 0.9F, "");
     LoginManager::Instance().OnProgress(3, 6, 0, "");
-    EXPECT_THAT(Texts(), Contains("Now Loading... 48%"));
+    EXPECT_THAT(Texts(), Contains("Loading… 48%"));
 
     Play("until Start 5");
     EXPECT_TRUE(log.TakeWarning("Time Out"));
