@@ -75,7 +75,7 @@ Bitmap Arrange(const std::vector<Bitmap>& views, Int2 cell, int columns) {
 Bitmap ContactSheet::Draw(const BakeFolders& folders) const {
     const Sittings sittings(folders);
     Photographer photographer(folders.Resources());
-    std::mt19937 dice;
+    std::mt19937 dice(seed);
     std::vector<Bitmap> views;
     Int2 cell{0, height};
     for (const std::string& model : ModelsStartingWith(subjects, folders)) {

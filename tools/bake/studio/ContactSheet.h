@@ -12,6 +12,7 @@ struct ContactSheet {
     std::vector<int> with;  ///< Parts to put on the doll first.
     bool boy = false;       ///< Dresses the boy in what is not just for girls.
     bool random = false;    ///< Starts each subject from another random outfit.
+    unsigned seed = 0;      ///< Picks the random outfits; a seed always picks the same.
     std::string motion;
     std::vector<float> times{0};
     std::vector<float> turns{0, 40, 90, 180};

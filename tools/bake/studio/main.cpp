@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     app.add_option("--with", sheet.with, "Indexes of parts to put on first")->delimiter(',');
     app.add_flag("--boy", sheet.boy, "Dress the boy in what is not just for girls");
     app.add_flag("--random", sheet.random, "Start from random outfits");
+    app.add_option("--seed", sheet.seed, "Picks other random outfits");
     app.add_option("--motion", sheet.motion, "The motion to show parts in");
     app.add_option("--times", sheet.times, "Seconds into the motion")->delimiter(',');
     app.add_option("--turns", sheet.turns, "Degrees to turn by")->delimiter(',');
