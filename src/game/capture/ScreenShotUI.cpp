@@ -2,6 +2,7 @@
 
 #include "data/saves/pictures/PictureFiles.h"
 #include "data/tables/lookups/LanguageUtility.h"
+#include "framework/ui/overlay/TossMessage.h"
 #include "game/capture/CaptureScreenShotUtility.h"
 #include "game/capture/PictureSharing.h"
 #include "game/lists/ThumbnailUI.h"
@@ -66,6 +67,8 @@ void ScreenShotUI::OnClickTwitter() {
 void ScreenShotUI::ScreenShotCapture() {
     CaptureScreenShotUtility::CaptureScreenShotPicture(OwnedBy(this, [](bool success, const std::string&) {
         if (!success) return Notice::Tell("PICTURE_SAVE_FAILED");
+        // The flash alone does not tell a child that the picture is kept, nor where.
+        if (TossMessage* toast = TossMessage::Instance()) toast->SetTossMessage(GetDescription("PICTURE_SAVED"));
         ReviewPop::CheckReviewPop(ReviewPopCheckState::ScreenShot);
     }));
 }

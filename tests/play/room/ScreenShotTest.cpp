@@ -1,4 +1,5 @@
 #include "data/saves/pictures/PictureFiles.h"
+#include "data/tables/lookups/LanguageUtility.h"
 #include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
@@ -25,7 +26,11 @@ TEST_F(ScreenShotTest, PicturesShowTheRoomWithNoButtonsOrHints) {
         log.TakeError(".png");
         EXPECT_EQ(User().ReviewCheckValueInfo.ScreenShotCount, 0);
     }
-    Play("wait 1\ntap SavePicture\nwait 1.5");
+    const std::string saved = LanguageUtility::GetDescription("PICTURE_SAVED");
+    EXPECT_THAT(Texts(), Not(Contains(saved)));
+    Play("wait 1\ntap SavePicture\nwait 0.5");
+    EXPECT_THAT(Texts(), Contains(saved)) << "she is told where it went";
+    Play("wait 1");
     EXPECT_EQ(User().ReviewCheckValueInfo.ScreenShotCount, 1);
     ASSERT_EQ(Album().size(), 1);
     const Bitmap picture = ReadPicture(Album().front());
