@@ -1,6 +1,7 @@
 #include <future>
 
 #include "RenderTest.h"
+#include "engine/image/Png.h"
 #include "engine/render/model/Animation.h"
 #include "engine/render/model/ModelInstance.h"
 #include "engine/render/model/ModelStudio.h"
@@ -166,6 +167,21 @@ TEST_F(ModelTest, ADamagedFileIsAnErrorThatNamesIt) {
             }
         }
     }
+}
+
+TEST_F(ModelTest, AMeshPictureIsItsPremultipliedMipmapsAndOneDamagedPastItsHeaderIsWhite) {
+    const std::string png = Png::Encode(Bitmap({5, 3}, {255, 0, 0, 128}));
+    const MeshPicture picture(png, "a.png");
+    const std::vector<Bitmap>& levels = picture.Levels();
+    ASSERT_EQ(levels.size(), 3U);
+    EXPECT_EQ(levels[1].Size(), Int2(2, 1));
+    EXPECT_EQ(levels[2].Size(), Int2(1, 1));
+    EXPECT_EQ(levels[0].At(4, 2), (Pixel{128, 0, 0, 128}));
+
+    EXPECT_THROW(MeshPicture(png.substr(0, 20), "cut.png"), DataError);
+    const MeshPicture damaged(png.substr(0, png.size() - 20), "damaged.png");
+    EXPECT_EQ(damaged.Levels().front().At(0, 0), (Pixel{255, 255, 255, 255}));
+    EXPECT_TRUE(log.TakeError("damaged.png"));
 }
 
 TEST_F(ModelTest, TheStudioFramesItsSubjectOnAnyThreadAndLeavesTheGameItsContext) {

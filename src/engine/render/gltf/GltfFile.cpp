@@ -112,8 +112,8 @@ Vec4 GltfFile::Vector(const std::vector<double>& numbers, Vec4 fill) const {
     return fill;
 }
 
-std::shared_ptr<const Bitmap> GltfFile::Picture(int image) const {
-    return std::make_shared<Bitmap>(Bitmap::Decode(View(At(_data->images, image).bufferView), _name));
+std::shared_ptr<const MeshPicture> GltfFile::Picture(int image) const {
+    return std::make_shared<MeshPicture>(std::string(View(At(_data->images, image).bufferView)), _name);
 }
 
 void GltfFile::Fail(const std::string& problem) const { throw DataError(_name + ": damaged model: " + problem); }

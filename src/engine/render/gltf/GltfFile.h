@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/AssetFile.h"
-#include "engine/image/Bitmap.h"
+#include "engine/render/model/MeshPicture.h"
 
 namespace tinygltf {
 class Model;
@@ -35,7 +35,7 @@ public:
     std::vector<Vec4> Vectors(int accessor, Vec4 fill = {}) const;
     /// A list from the JSON, or `fill` when it is absent.
     Vec4 Vector(const std::vector<double>& numbers, Vec4 fill) const;
-    std::shared_ptr<const Bitmap> Picture(int image) const;
+    std::shared_ptr<const MeshPicture> Picture(int image) const;
 
     [[noreturn]] void Fail(const std::string& problem) const;
 

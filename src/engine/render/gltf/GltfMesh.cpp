@@ -156,7 +156,7 @@ private:
     Mesh _mesh;
     std::vector<Mat4> _inverseBinds{1, Mat4(1)};  // By bone.
     std::vector<Box> _boxes;                      // By joint.
-    std::map<int, std::shared_ptr<const Bitmap>> _pictures;
+    std::map<int, std::shared_ptr<const MeshPicture>> _pictures;
 };
 
 }  // namespace

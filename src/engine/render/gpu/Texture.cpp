@@ -1,7 +1,7 @@
 #include "engine/render/gpu/Texture.h"
 
 #include <algorithm>
-#include <bit>
+#include <stdexcept>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -34,19 +34,23 @@ Texture::Texture(Gpu& gpu, Int2 size, Format format, const void* pixels)
     }
 }
 
-Texture::Texture(Gpu& gpu, Bitmap pixels, bool repeats)
-    : _gpu(gpu), _object(gpu, GlObject::Kind::Texture), _size(pixels.Size()), _format(Format::Rgba) {
-    const auto levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(_size.x, _size.y))));
+Texture::Texture(Gpu& gpu, std::span<const Bitmap> levels, bool repeats)
+    : _gpu(gpu), _object(gpu, GlObject::Kind::Texture), _format(Format::Rgba) {
+    const auto fits = [&gpu](const Bitmap& level) {
+        return std::max(level.Width(), level.Height()) <= gpu.MaxTextureSize();
+    };
+    levels = levels.subspan(std::ranges::find_if(levels, fits) - levels.begin());
+    if (levels.empty()) throw std::invalid_argument("a texture needs a level that fits");
+    _size = levels.front().Size();
+    const Gpu::Calls calls(gpu);
     glBindTexture(GL_TEXTURE_2D, Name());
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, _size.x, _size.y);
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<int>(levels.size()), GL_RGBA8, _size.x, _size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SetWrap(repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     // Not glGenerateMipmap: the software driver would take the texture for a target ever after, and stall at each use.
-    pixels.Premultiply();
-    for (int level = 0; level < levels; ++level) {
-        if (level > 0) pixels = pixels.Halved(glm::max(pixels.Size() / 2, 1));
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.Pixels().data());
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<int>(level), 0, 0, levels[level].Width(), levels[level].Height(),
+                        GL_RGBA, GL_UNSIGNED_BYTE, levels[level].Pixels().data());
     }
 }
 

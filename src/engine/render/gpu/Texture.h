@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/image/Bitmap.h"
 #include "engine/render/gpu/GlObject.h"
 
@@ -15,8 +17,9 @@ public:
 
     /// Without `pixels` the content is undefined.
     Texture(Gpu& gpu, Int2 size, Format format, const void* pixels = nullptr);
-    /// With mipmaps, for a picture on a mesh, which is seen at any size.
-    Texture(Gpu& gpu, Bitmap pixels, bool repeats);
+    /// With mipmaps, for a picture on a mesh, which is seen at any size. `levels` are premultiplied, largest first,
+    /// each half the one before, down to a single pixel; those larger than the Gpu takes are passed over.
+    Texture(Gpu& gpu, std::span<const Bitmap> levels, bool repeats);
 
     Int2 Size() const { return _size; }
     /// Replaces a rectangle. `rowLength` is the pixels from one row of `pixels` to the next; 0 for the width.

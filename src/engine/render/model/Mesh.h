@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/image/Bitmap.h"
+#include "engine/render/model/MeshPicture.h"
 
 namespace Vorn {
 
@@ -28,7 +28,7 @@ struct Mesh {
     struct Section {
         int firstIndex = 0;
         int indexCount = 0;
-        std::shared_ptr<const Bitmap> picture;  ///< May be null.
+        std::shared_ptr<const MeshPicture> picture;  ///< May be null.
         bool repeats = false;
         bool blended = false;
         bool unlit = false;

@@ -53,7 +53,7 @@ void ShaderWarmUp::DrawQuad(Int2 textureSize, Texture::Format format, bool filte
 
 void ShaderWarmUp::DrawMesh(Mesh::Section section, Int2 textureSize, ToonShader::Outline outline) {
     section.indexCount = 3;
-    if (textureSize.x > 0) section.picture = std::make_shared<Bitmap>(textureSize);
+    if (textureSize.x > 0) section.picture = std::make_shared<MeshPicture>(Bitmap(textureSize));
     const auto triangle = std::make_shared<Mesh>(Mesh{.vertices = {{{0, 0, 0}}, {{1, 0, 0}}, {{0, 1, 0}}},
                                                       .indices = {0, 1, 2},
                                                       .sections = {section},

@@ -106,7 +106,7 @@ ToonShader::Uploaded::Uploaded(Gpu& gpu, const std::shared_ptr<const Mesh>& sour
     for (const Mesh::Section& section : source->sections) {
         auto& texture = textures.emplace_back();
         if (!section.picture) continue;
-        texture = std::make_unique<Texture>(gpu, section.picture->Fitted(gpu.MaxTextureSize()), section.repeats);
+        texture = std::make_unique<Texture>(gpu, section.picture->Levels(), section.repeats);
     }
 }
 
