@@ -72,9 +72,9 @@ void DrawView(FramePainter& painter, const Camera& camera, std::vector<Drawable*
 
 /// `size` is what the scene is laid out for; a window's viewport may have more or fewer pixels.
 void Draw(const std::vector<Camera*>& cameras, Int2 size, const Viewport& viewport, Color ground,
-          FramePainter::Quality quality) {
+          FramePainter::Quality quality, FramePainter::Output output = FramePainter::Output::Pixels) {
     FramePainter& painter = FramePainter::Instance();
-    {
+    if (output == FramePainter::Output::Pixels) {
         const Gpu::Calls calls(Gpu::Instance());
         viewport.ClearFramebuffer(ground);
     }
@@ -82,7 +82,7 @@ void Draw(const std::vector<Camera*>& cameras, Int2 size, const Viewport& viewpo
 
     const std::vector<Drawable*> drawables = TopDrawables();
     const Int2 screenSize = Screen::Instance().size;
-    painter.BeginFrame(viewport, quality);
+    painter.BeginFrame(viewport, quality, output);
     for (const Camera* camera : cameras) {
         if (!camera) continue;
         DrawView(painter, *camera, FitTo(*camera, drawables, size), size);
@@ -100,10 +100,18 @@ void DrawLive(const Viewport& viewport) {
     DrawScreen(viewport, Live);
 }
 
+Viewport OfWindow(const Rect& viewport) {
+    return {.corner = glm::round(viewport.Min()), .size = glm::round(viewport.Size())};
+}
+
 }  // namespace
 
-void DrawToWindow(const Rect& viewport) {
-    DrawLive({.corner = glm::round(viewport.Min()), .size = glm::round(viewport.Size())});
+void DrawToWindow(const Rect& viewport) { DrawLive(OfWindow(viewport)); }
+
+std::uint64_t WindowFingerprint(const Rect& viewport) {
+    Draw(Camera::All(), Screen::Instance().size, OfWindow(viewport), Color::Black(), Live,
+         FramePainter::Output::FingerprintOnly);
+    return FramePainter::Instance().FrameFingerprint();
 }
 
 void DrawOffscreen() {

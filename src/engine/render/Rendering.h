@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/image/Bitmap.h"
@@ -14,6 +15,9 @@ namespace Vorn::Rendering {
 /// Draws the screen into `viewport` of the window's framebuffer (pixels from its lower left), and black around it. The
 /// window needs no depth, stencil or multisample buffer. The caller swaps.
 void DrawToWindow(const Rect& viewport);
+/// A number for what DrawToWindow would draw now, which changes whenever a pixel would. It draws nothing, but may
+/// decode pictures, so it costs a small part of a drawn frame and lets a still screen go undrawn.
+std::uint64_t WindowFingerprint(const Rect& viewport);
 /// Draws the screen as a window would, but out of sight, and waits until it is done. For measuring.
 void DrawOffscreen();
 

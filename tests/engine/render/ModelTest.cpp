@@ -82,6 +82,19 @@ TEST_F(ModelTest, DepthCountsWithinAGroupWhateverItsScaleButNeverBetweenGroups) 
     EXPECT_THAT(At(Capture(), 16, 16), IsAbout(Pixel{128, 128, 0, 255}));
 }
 
+TEST_F(ModelTest, TheWindowsFingerprintFollowsAModelsPlaceAndColour) {
+    SceneObject& stand = Stand();
+    auto& card = *Card()->Instantiate(&stand).GetComponentsInChildren<MeshRenderer>().front();
+    const auto print = [] { return Rendering::WindowFingerprint({0, 0, 64, 64}); };
+    const std::uint64_t still = print();
+    EXPECT_EQ(print(), still);
+    stand.SetLocalPosition({16.1F, 8, 0});
+    const std::uint64_t moved = print();
+    EXPECT_NE(moved, still);
+    card.GetMaterial().SetMainColor({1, 1, 1, 0.5F});
+    EXPECT_NE(print(), moved);
+}
+
 TEST_F(ModelTest, ABlendedPatchLiesOverOpaquePartsThatComeAfterIt) {
     SceneObject& stand = Stand();
     stand.AddComponent<ModelGroup>();

@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 
 #include "RenderTest.h"
 #include "engine/image/Png.h"
@@ -171,6 +172,33 @@ TEST_F(PaintingTest, LargeFilesArriveLaterAtTheSizeShownAndWithinTheBudget) {
     EXPECT_FALSE(frame(*posts[1]));
     EXPECT_TRUE(frame(*Sprite::Decode(AssetFile(folder / "0.png")))) << "the game's own pictures never flicker";
     EXPECT_EQ(cache.Bytes(), 4 * each) << "nor do they share a budget with the player's";
+}
+
+TEST_F(PaintingTest, TheWindowsFingerprintChangesWithWhatItWouldShowAndOnlyThen) {
+    Sketch& sketch = Paint([](Painter&) {});
+    const auto paint = [&sketch](Rect rect, Color color, std::optional<Rect> clip = {}) {
+        sketch.paint = [=](Painter& painter) {
+            if (clip) painter.PushClip(Mat4(1), *clip, 4);
+            Fill(painter, rect, color);
+        };
+        return Rendering::WindowFingerprint(Everything);
+    };
+    const std::uint64_t red = paint(Everything, {1, 0, 0});
+    EXPECT_EQ(paint(Everything, {1, 0, 0}), red);
+    EXPECT_NE(paint(Everything, {0, 1, 0}), red);
+    EXPECT_NE(paint({0.25F, 0, 64, 64}, {1, 0, 0}), red) << "a quarter of a pixel";
+    EXPECT_NE(paint(Everything, {1, 0, 0}, Rect{0, 0, 64, 32}), red);
+    EXPECT_EQ(paint(Everything, {1, 0, 0}), red);
+    EXPECT_NE(Rendering::WindowFingerprint({0, 0, 64, 32}), red);
+
+    // A large file of the player's arrives a few frames later, and then the window must show it.
+    const Asset<Sprite> post = PlayerPicture("post.png", Green);
+    sketch.paint = [&post](Painter& painter) { Fill(painter, Everything, {}, post.get()); };
+    const auto print = [] { return Rendering::WindowFingerprint(Everything); };
+    const std::uint64_t waiting = print();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (print() == waiting) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    EXPECT_EQ(At(Capture(), 8, 8), Green);
 }
 
 TEST_F(PaintingTest, ATextureThatOutlivesItsContextHarmsNoLaterOne) {

@@ -21,4 +21,13 @@ Clip Clip::Within(Vec2 center, Vec2 toRight, Vec2 toTop, float radius) const {
     return inner;
 }
 
+void Clip::AddTo(Fingerprint& print) const {
+    print.Add(min);
+    print.Add(max);
+    print.Add(shape.has_value());
+    if (!shape) return;
+    for (const Vec2& vector : {shape->center, shape->right, shape->up, shape->halfSize}) print.Add(vector);
+    print.Add(shape->radius);
+}
+
 }  // namespace Vorn

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/render/paint/Fingerprint.h"
 
 namespace Vorn {
 
@@ -26,6 +27,7 @@ struct Clip {
                min.y < max.y;
     }
     bool operator==(const Clip&) const = default;
+    void AddTo(Fingerprint& print) const;
 
     Int2 min, max;
     std::optional<Shape> shape;

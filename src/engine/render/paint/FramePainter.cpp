@@ -37,9 +37,13 @@ void FramePainter::WarmUp(const Viewport& viewport) {
     if (hasDrawn) _warmUp.Step(viewport);
 }
 
-void FramePainter::BeginFrame(const Viewport& viewport, Quality quality) {
+void FramePainter::BeginFrame(const Viewport& viewport, Quality quality, Output output) {
     _viewport = viewport;
     _budget = quality.budget;
+    _output = output;
+    _fingerprint = {};
+    _fingerprint.Add(viewport.corner);
+    _fingerprint.Add(viewport.size);
     _sprites.BeginFrame(quality.patience);
 }
 
@@ -59,13 +63,22 @@ void FramePainter::Reset() {
 }
 
 void FramePainter::EndView() {
+    _fingerprint.Add(_view);
+    _batch.AddTo(_fingerprint);
+    _layers.AddTo(_fingerprint);
+    if (_output == Output::FingerprintOnly) {
+        _layers.Forget();
+        _batch.Forget();
+        return;
+    }
     _layers.Flush(_view, _viewport.size, _budget);
     _sprites.Settle();  // The pictures were decoding while the models were drawn.
     _batch.Flush(_viewport);
 }
 
 void FramePainter::EndFrame() {
-    _layers.EndFrame();
+    // A frame that was only looked at used no pages, which leaves them no less needed.
+    if (_output == Output::Pixels) _layers.EndFrame();
     _sprites.EndFrame();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/gpu/Gpu.h"
+#include "engine/render/paint/Fingerprint.h"
 #include "engine/render/paint/LayerPass.h"
 #include "engine/render/paint/QuadBatch.h"
 #include "engine/render/paint/ShaderWarmUp.h"
@@ -19,13 +20,16 @@ public:
         SpriteCache::Patience patience;
         LayerPass::Budget budget;
     };
+    /// A frame that is only looked at goes through all of a drawn one's steps up to the Gpu's, so that the two give
+    /// the same fingerprint.
+    enum class Output { Pixels, FingerprintOnly };
 
     static FramePainter& Instance() { return Runtime::Get<FramePainter>(); }
     FramePainter();
 
     /// Before a frame that somebody watches. It may soil the viewport.
     void WarmUp(const Viewport& viewport);
-    void BeginFrame(const Viewport& viewport, Quality quality);
+    void BeginFrame(const Viewport& viewport, Quality quality, Output output = Output::Pixels);
     void BeginView(const Rect& view);
     /// Replaces the viewport's pixels, alpha included.
     void Fill(Color color);
@@ -33,6 +37,9 @@ public:
     void Reset();
     void EndView();
     void EndFrame();
+    /// Of all that the frame painted so far: equal ones look alike to the pixel, as long as no picture that they show
+    /// has been written over in the meantime.
+    std::uint64_t FrameFingerprint() const { return _fingerprint.Value(); }
 
     void Draw(const Sprite* sprite, const Mat4& toWorld, std::span<const Quad> quads) override;
     void Draw(const std::shared_ptr<Texture>& texture, const Mat4& toWorld, std::span<const Quad> quads) override;
@@ -66,6 +73,8 @@ private:
     SpriteCache _sprites;
 
     Viewport _viewport;
+    Output _output = Output::Pixels;
+    Fingerprint _fingerprint;
     LayerPass::Budget _budget;
     Rect _view;
     Vec2 _pixelsPerUnit;

@@ -54,6 +54,25 @@ LayerPass::Group& LayerPass::GroupOf(const SceneObject& object, const Clip& clip
     return _groups[_current];
 }
 
+void LayerPass::AddTo(Fingerprint& print) const {
+    for (const Group& group : _groups) {
+        print.Add(group.object);
+        print.Add(group.place);
+        group.clip.AddTo(print);
+        print.Add(group.opacity);
+        for (const MeshLayer::Part& part : group.layer.parts) {
+            print.Add(part.mesh.get());
+            print.Add(part.tint);
+            print.Add(part.firstRow);
+            print.Add(part.mirrored);
+        }
+        print.AddAll(std::span(group.layer.rows));
+        print.Add(group.layer.min);
+        print.Add(group.layer.max);
+        print.Add(group.layer.metre);
+    }
+}
+
 void LayerPass::Flush(const Rect& view, Int2 viewportSize, Budget budget) {
     const FrameJournal::Note note("draw models");
     const Vec2 pixelsPerUnit = Vec2(viewportSize) / view.Size();

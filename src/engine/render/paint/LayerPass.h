@@ -29,6 +29,9 @@ public:
     void Add(const MeshRenderer& renderer, const Clip& clip, float opacity);
     /// Draws the groups and fills their places. `view` is the part of the world that the viewport shows.
     void Flush(const Rect& view, Int2 viewportSize, Budget budget);
+    /// Takes in the groups that Flush would draw.
+    void AddTo(Fingerprint& print) const;
+    void Forget() { _groups.clear(); }
     void EndFrame() { _pages.EndFrame(); }
 
 private:

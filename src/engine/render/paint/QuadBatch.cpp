@@ -96,6 +96,22 @@ void QuadBatch::Flush(const Viewport& viewport) {
         }
         glDisable(GL_SCISSOR_TEST);
     }
+    Forget();
+}
+
+void QuadBatch::AddTo(Fingerprint& print) const {
+    print.AddAll(std::span(_vertices));
+    print.AddAll(std::span(_indices));
+    for (const Run& run : _runs) {
+        print.Add(run.style.texture.get());
+        run.style.clip.AddTo(print);
+        print.Add(run.style.blended);
+        print.Add(run.firstIndex);
+        print.Add(run.indexCount);
+    }
+}
+
+void QuadBatch::Forget() {
     _vertices.clear();
     _indices.clear();
     _runs.clear();

@@ -34,6 +34,9 @@ public:
 
     /// Draws what was collected and forgets it.
     void Flush(const Viewport& viewport);
+    /// Takes in what was collected, which Flush would draw.
+    void AddTo(Fingerprint& print) const;
+    void Forget();
 
 private:
     struct Vertex {
