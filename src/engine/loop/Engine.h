@@ -10,7 +10,9 @@ void Start();
 
 /// One frame that draws nothing.
 void Step(float realSeconds);
-/// One frame, drawn into `viewport` of the window.
-void StepAndDraw(float realSeconds, const Rect& viewport);
+/// One frame, drawn into `viewport` of the window unless the window shows just that already. With `mustDraw`, as when
+/// the window has lost its pixels or changed its size, it is drawn all the same. Says whether it drew, and so whether
+/// the window needs a swap.
+bool StepAndDraw(float realSeconds, const Rect& viewport, bool mustDraw);
 
 }  // namespace Vorn::Engine

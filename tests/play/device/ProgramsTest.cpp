@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -71,6 +73,22 @@ TEST_F(ProgramsTest, TheWindowDrawsAndAnswersTheMouseAtAnySize) {
 
     EXPECT_EQ(game.Stop(), 0);
     EXPECT_THAT(game.Errors(), HasSubstr("no sound device"));
+}
+
+TEST_F(ProgramsTest, TheWindowSleepsWhileNothingMovesAndWakesForATouch) {
+    const VirtualDisplay display;
+    Process game(display.Prefix() + Command("velvane", "StillLife") + " --size 360x640");
+    ASSERT_TRUE(display.Shows({30, 30}, Ground)) << game.Errors();
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // For the pictures and the shaders to settle.
+
+    // Drawing the doll at each of 80 frames would cost several times this, and stepping alone costs a tenth of it.
+    const double before = game.ProcessorSeconds();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_LT(game.ProcessorSeconds() - before, 0.25);
+
+    display.Do("mousemove 130 30 click 1");
+    EXPECT_TRUE(display.Shows({30, 30}, Lit));
+    EXPECT_EQ(game.Stop(), 0) << game.Errors();
 }
 
 TEST_F(ProgramsTest, TheDriverAnswersEachCommandWithOneLine) {

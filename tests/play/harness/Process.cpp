@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -43,6 +44,18 @@ int Process::Stop() {
 void Process::Kill() {
     if (_id) kill(_id, SIGKILL);
     Wait();
+}
+
+double Process::ProcessorSeconds() const {
+    // Its name, in brackets, may hold spaces; the user and system times are the 12th and 13th fields after it.
+    const std::string stat = Files::Read(fmt::format("/proc/{}/stat", _id)).value_or("");
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string field;
+    double ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i >= 12) ticks += std::stod(field);
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 std::string Process::Output() const { return Files::Read(_streams / "out").value_or(""); }

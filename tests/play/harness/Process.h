@@ -21,6 +21,9 @@ public:
     /// Ends it with no chance to tidy up.
     void Kill();
 
+    /// The processor time that it and all its threads have used so far, while it runs.
+    double ProcessorSeconds() const;
+
     /// What it has written so far.
     std::string Output() const;
     std::string Errors() const;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 
@@ -34,6 +35,12 @@ Int2 OpeningSize(Vec2 screen, bool mayGrow) {
     const float roomWithFrame = room * 0.92F;
     if (room < 1) return glm::round(screen * roomWithFrame);
     return screen * (mayGrow ? std::max(std::floor(roomWithFrame / ZoomStep) * ZoomStep, 1.0F) : 1);
+}
+
+bool IsAboutFocus(Uint8 windowEvent) {
+    return windowEvent == SDL_WINDOWEVENT_ENTER || windowEvent == SDL_WINDOWEVENT_LEAVE ||
+           windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED || windowEvent == SDL_WINDOWEVENT_FOCUS_LOST ||
+           windowEvent == SDL_WINDOWEVENT_TAKE_FOCUS;
 }
 
 }  // namespace
@@ -103,8 +110,7 @@ void Window::Run() {
         HandleEvents();
         if (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
             Engine::Step(seconds);
-        } else {
-            Engine::StepAndDraw(seconds, Fit().Viewport());
+        } else if (Engine::StepAndDraw(seconds, Fit().Viewport(), std::exchange(_mustDraw, false))) {
             SDL_GL_SwapWindow(_window.get());
         }
         reserve.TopUp();
@@ -123,6 +129,8 @@ void Window::HandleEvents() {
     const ScreenFit fit = Fit();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) World::Instance().Quit();
+        // Whatever else happens to the window may have cost it its pixels, which a still screen would not mend.
+        if (event.type == SDL_WINDOWEVENT) _mustDraw |= !IsAboutFocus(event.window.event);
         _input.Handle(event, fit);
     }
     _input.Update(fit);

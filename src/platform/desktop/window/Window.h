@@ -24,7 +24,8 @@ public:
     Int2 ScreenSize() const { return _screenSize; }
     void SetIcon(const Bitmap& icon);
 
-    /// Runs frames until the window is closed or the world quits. While it is minimised nothing is drawn.
+    /// Runs frames until the window is closed or the world quits. While it is minimised, or the screen is still,
+    /// nothing is drawn.
     void Run();
 
 private:
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<void, void (*)(void*)> _context;
     Int2 _screenSize;
     WindowInput _input;
+    bool _mustDraw = true;
 };
 
 }  // namespace Vorn
