@@ -74,6 +74,13 @@ TEST_F(PageTest, AThousandPostsScrollInAFewRowsAndOpenWhereSheTaps) {
     EXPECT_LE(grid->GetComponent<MissionScrollController>()->Cells().size(), 5);
 }
 
+TEST_F(PageTest, OnAWideScreenHerPictureLinesUpWithHerPosts) {
+    options.screenSize = {1536, 2048};
+    ReachPage({5, 5, 5});
+    const auto x = [](std::string_view name) { return ScreenView::Find(name).at(0).at.x; };
+    EXPECT_LT(x("EditPicture"), x("OpenPost")) << "her picture stands above her first post";
+}
+
 TEST_F(PageTest, AVisitLeavesHerRoomAsItWas) {
     ReachMain();
     Play("tap Character1\nuntil Doll 1\ntap MyPage\nuntil PageHome 1\ntap PageHome\nuntil Doll 1");
