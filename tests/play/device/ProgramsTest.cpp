@@ -132,8 +132,13 @@ TEST_F(ProgramsTest, TheInstalledGameRunsFromItsPrefix) {
 
     const std::string entry = Files::Read(prefix + "/share/applications/velvane.desktop").value();
     EXPECT_THAT(entry, AllOf(HasSubstr("Exec=\"" + prefix + "/bin/velvane\"\n"), HasSubstr("Icon=velvane\n")));
-    const std::string icon = prefix + "/share/icons/hicolor/512x512/apps/velvane.png";
-    EXPECT_EQ(Bitmap::Decode(Files::Read(icon).value(), icon).Size(), Int2(512, 512));
+    for (const int side : {48, 64, 128, 256, 512}) {
+        const std::string icon = fmt::format("{0}/share/icons/hicolor/{1}x{1}/apps/velvane.png", prefix, side);
+        EXPECT_EQ(Bitmap::Decode(Files::Read(icon).value(), icon).Size(), Int2(side)) << icon;
+    }
+    EXPECT_TRUE(std::filesystem::exists(prefix + "/share/icons/hicolor/scalable/apps/velvane.svg"));
+    EXPECT_FALSE(std::filesystem::exists(prefix + "/share/velvane/icons"))
+        << "the icons belong in the desktop's theme alone";
 
     const VirtualDisplay display;
     Process game(display.Prefix() + Command("'" + prefix + "/bin/velvane'") + " --size 360x640");

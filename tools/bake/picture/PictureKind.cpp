@@ -17,6 +17,9 @@ constexpr const char* BackgroundFolder = "Textures/DecorationItemBG";
 constexpr const char* ThumbnailFolder = "Textures/DecorationItemBGThumbnail";
 constexpr double ThumbnailWidth = 256;
 constexpr double ThumbnailHeight = 360;
+// A desktop's menus and task switchers look for the program's icon at these sizes, apart from the game's own 512.
+constexpr const char* AppIcon = "UI/app_icon";
+constexpr int DesktopIconSizes[] = {48, 64, 128, 256};
 
 bool IsInclude(const fs::path& file) { return file.filename().string().starts_with('_'); }
 
@@ -42,6 +45,12 @@ BakedFiles BakeDrawing(const fs::path& source, const fs::path& folder) {
     files.push_back(Picture(svg, svg.Whole(), folder / source.stem()));
     if (folder == BackgroundFolder) {
         files.push_back(Picture(svg, ThumbnailOf(svg.Whole()), ThumbnailFolder / source.stem()));
+    }
+    if (folder / source.stem() == AppIcon) {
+        for (const int side : DesktopIconSizes) {
+            files.push_back({fmt::format("icons/{0}x{0}/apps/velvane.png", side),
+                             Png::Encode(svg.Rasterise({side, side}), Png::Effort::Small)});
+        }
     }
     return files;
 }
