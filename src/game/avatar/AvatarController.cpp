@@ -9,6 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/util/CommonUtility.h"
 #include "game/room/DecorationObjectListController.h"
+#include "game/room/Room.h"
 #include "game/room/handles/DragMoveDecorationObject.h"
 #include "game/room/handles/DragRotateDecorationObject.h"
 #include "game/room/handles/DragScaleDecorationObject.h"
@@ -201,10 +202,9 @@ void AvatarController::DeleteObject() {
 }
 
 void AvatarController::DeleteObjectCallback() {
-    DecorationObjectListController& room = *DecorationObjectListController::Instance();
-    room.DeleteObject(&Object());
+    DecorationObjectListController::Instance()->DeleteObject(&Object());
     DeleteObject();
-    room.DisableScaleUI();
+    Room::OnThingThrownAway();
 }
 
 void AvatarController::OnReleased() {

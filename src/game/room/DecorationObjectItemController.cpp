@@ -3,6 +3,7 @@
 #include "data/tables/catalogue/DecorationItemUtility.h"
 #include "engine/scene/RectTransform.h"
 #include "game/room/DecorationObjectListController.h"
+#include "game/room/Room.h"
 #include "game/room/handles/DragMoveDecorationObject.h"
 #include "game/room/handles/DragRotateDecorationObject.h"
 #include "game/room/handles/DragScaleDecorationObject.h"
@@ -74,7 +75,7 @@ void DecorationObjectItemController::DeleteObject() {
 void DecorationObjectItemController::DeleteCallback() {
     List().DeleteObject(&Object());
     DeleteObject();
-    List().DisableScaleUI();
+    Room::OnThingThrownAway();
 }
 
 void DecorationObjectItemController::OnReleased() {

@@ -121,6 +121,7 @@ void DecorationUIItemController::DeleteObject() {
 void DecorationUIItemController::DeleteObjectCallback() {
     List().DeleteIndex(_objectIndex);
     DeleteObject();
+    Room::OnThingThrownAway();
 }
 
 void DecorationUIItemController::OnReleased() {

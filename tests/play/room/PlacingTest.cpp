@@ -79,6 +79,7 @@ TEST_F(PlacingTest, FiftyOfEachKindLandWithinReachAndTheBinMakesSpaceForMore) {
     Drag(PixelOf(*Thing(48).Object()), Bin);
     Drag(PixelOf(Flat(49).Object()), Bin);
     EXPECT_EQ(Things().ObjectItemCount(), 48);
+    EXPECT_EQ(Reachable("Capture"), 1);
     Place("Decoration_3D", Car);
     Place("SpeechBubble", Bubble);
     EXPECT_EQ(Thing(48).Index(), Car);
@@ -122,6 +123,7 @@ TEST_F(PlacingTest, TheEdgesHoldAThingBackButTheBinStillTakesIt) {
     EXPECT_EQ(Things().ObjectItemCount(), 0);
     EXPECT_FALSE(bin.IsActive());
     EXPECT_FALSE(PanelShows());
+    EXPECT_EQ(Reachable("Capture") * Reachable("Character1"), 1) << "with nothing to work on, the menu comes back";
 }
 
 TEST_F(PlacingTest, ThePanelSizesTurnsMirrorsAndResetsOnlyWhatIsSelected) {
