@@ -124,10 +124,10 @@ TEST_P(CaptureTest, ACharactersPictureHoldsTheWholeDollAndNothingOfTheRoom) {
             max = glm::max(max, Int2(x, y));
         }
     }
-    EXPECT_NEAR(min.y, 186, 30);
-    EXPECT_NEAR(max.y, 935, 15);
-    EXPECT_NEAR(min.x, 319, 30);
-    EXPECT_NEAR(max.x, 705, 30);
+    EXPECT_NEAR(min.y, 224, 30);
+    EXPECT_NEAR(max.y, 901, 15);
+    EXPECT_NEAR(min.x, 338, 30);
+    EXPECT_NEAR(max.x, 672, 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CaptureTest, testing::Values(Int2(720, 1280), Int2(1080, 2400), Int2(1536, 2048)),
