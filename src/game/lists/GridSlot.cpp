@@ -11,7 +11,9 @@ Vec2 GridSlot::SquareSize(float baseWidth) { return Vec2(baseWidth * CommonUtili
 
 Vec2 GridSlot::ScreenShapedSize(float baseWidth) {
     const Vec2 screen = Screen::Instance().size;
-    return SquareSize(baseWidth) * screen / std::max(screen.x, screen.y);
+    const Vec2 shape = screen / std::max(screen.x, screen.y);
+    // A wide screen widens the cells, but a row may not grow at all, so the height stays as on the reference screen.
+    return shape * std::min(SquareSize(baseWidth).x / shape.x, baseWidth / shape.y);
 }
 
 }  // namespace Vorn

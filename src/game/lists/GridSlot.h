@@ -15,6 +15,7 @@ public:
 protected:
     // The size of a picture whose longer side is `baseWidth` on the reference screen.
     static Vec2 SquareSize(float baseWidth);
+    // A picture of the screen's shape within the same cell: never taller than `baseWidth`.
     static Vec2 ScreenShapedSize(float baseWidth);
 
 private:

@@ -91,6 +91,27 @@ TEST_F(SavedRoomsTest, APictureFromAnotherScreenIsShownWhole) {
     EXPECT_NEAR(std::ranges::count(row.Pixels(), Red), 3 * blue, 12);
 }
 
+TEST_F(SavedRoomsTest, OnAWideScreenAPictureStaysInsideItsCard) {
+    constexpr Pixel Red{255, 0, 0, 255}, White{255, 255, 255, 255};
+    options.screenSize = {1536, 2048};
+    ReachRoom();
+    ASSERT_TRUE(PictureFiles::SaveScreenShotLocal(Bitmap({1536, 2048}, Red), PictureFiles::GetScreenShotPath(1)));
+    Store(1);
+    OpenSavedRooms();
+
+    const Bitmap screen = Shot();
+    const int x = ScreenView::PixelOf(ScreenView::Find("SavedRoom").at(0).at).x;
+    int top = screen.Height(), bottom = -1;
+    for (int y = 0; y < screen.Height(); ++y) {
+        if (screen.At(x, y) != Red) continue;
+        top = std::min(top, y);
+        bottom = y;
+    }
+    ASSERT_LT(top, bottom);
+    EXPECT_EQ(screen.At(x, top - 6), White) << "the card shows above it";
+    EXPECT_EQ(screen.At(x, bottom + 6), White) << "and below it";
+}
+
 TEST_F(SavedRoomsTest, ItemsThatNoTableHasAreLeftOut) {
     ReachRoom();
     DecorationInfoData room{1, 1999};
