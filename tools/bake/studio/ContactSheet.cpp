@@ -27,10 +27,12 @@ std::vector<std::string> ModelsStartingWith(const std::vector<std::string>& star
     return models;
 }
 
-/// One part from each tab, with a set only now and then, since it hides the rest.
-void WearAnything(Portrait& doll, const Wardrobe& wardrobe, std::mt19937& random) {
+/// One part from each tab that the body may wear, with a set only now and then, since it hides the rest.
+void WearAnything(Portrait& doll, const std::string& body, const Wardrobe& wardrobe, std::mt19937& random) {
     std::map<std::string, std::vector<const Wardrobe::Part*>> tabs;
-    for (const Wardrobe::Part& part : wardrobe.Parts()) tabs[part.Tab()].push_back(&part);
+    for (const Wardrobe::Part& part : wardrobe.Parts()) {
+        if (part.gender == body || part.gender == "All") tabs[part.Tab()].push_back(&part);
+    }
     if (random() % 4 != 0) tabs.erase("Set");
     for (const char* tab :
          {"Face", "Eyes", "EyesBrow", "Mouth", "Hair", "Jacket", "Pants", "Shoes", "Hand", "Bag", "Set"}) {
@@ -44,8 +46,9 @@ Portrait Compose(const ContactSheet& sheet, const Sittings& sittings, const std:
 
     const Wardrobe& wardrobe = sittings.GetWardrobe();
     const Wardrobe::Part part = wardrobe.Describe(model);
-    Portrait doll = sittings.Doll(sheet.boy && part.gender != "Female" ? "Male" : part.gender);
-    if (sheet.random) WearAnything(doll, wardrobe, random);
+    const std::string body = (sheet.boy && part.gender != "Female") || part.gender == "Male" ? "Male" : "Female";
+    Portrait doll = sittings.Doll(body);
+    if (sheet.random) WearAnything(doll, body, wardrobe, random);
     for (const int index : sheet.with) {
         if (!wardrobe.Find(index)) throw BakeError("Parts.csv", fmt::format("there is no part {}", index));
         doll.Wear(*wardrobe.Find(index));
