@@ -25,7 +25,10 @@ namespace {
 
 constexpr double PauseSeconds = 0.5;
 constexpr Vec2 HandOffset{50, -50};
-constexpr Vec2 ConfirmHandOffset{-90, 0};
+// The ticks stay in sight: on the round save button the fingertip rests on its rim below and left, and on the OK button
+// it rests right of the word, away from the tick on the left.
+constexpr Vec2 SaveHandOffset{-68, -74};
+constexpr Vec2 ConfirmHandOffset{106, -62};
 
 bool IsEditing() { return DecorationCharacterController::Instance()->IsShown(); }
 
@@ -137,8 +140,8 @@ void TurtorialController::ShowTarget() {
 
     // The save button is in the corner, where a right hand would hang off the screen.
     const bool leftHand = _target == Target::SaveButton;
-    const Vec2 offset = _target == Target::ConfirmButton ? ConfirmHandOffset : HandOffset;
-    _tutorialUI->SetGuidePosition(original->WorldPosition(), {leftHand ? -offset.x : offset.x, offset.y}, leftHand);
+    const Vec2 offset = leftHand ? SaveHandOffset : _target == Target::ConfirmButton ? ConfirmHandOffset : HandOffset;
+    _tutorialUI->SetGuidePosition(original->WorldPosition(), offset, leftHand);
 }
 
 SceneObject* TurtorialController::FindTarget() const {

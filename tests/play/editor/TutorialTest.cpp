@@ -1,3 +1,5 @@
+#include "engine/scene/World.h"
+#include "engine/ui/canvas/ScreenPoints.h"
 #include "engine/ui/input/Input.h"
 #include "play/harness/MainScreenTest.h"
 
@@ -28,6 +30,15 @@ protected:
         }
     }
 
+    /// The hand points at the lit control and leaves its icon, a tick where it saves, in sight.
+    void ExpectIconInSight(int step) {
+        const SceneObject& lit = *View().controls.at(0).object;
+        const Vec2 icon = ScreenPoints::Bounds(*lit.Find("Icon")->Rectangle()).Center();
+        const SceneObject& hand = *World::Instance().Find("Tutorial")->Find("Overlay/GuideHand/Hand");
+        ASSERT_TRUE(hand.IsActive()) << "step " << step;
+        EXPECT_FALSE(ScreenPoints::Bounds(*hand.Rectangle()).Contains(icon)) << "step " << step;
+    }
+
     void ExpectOver() {
         Play("wait 0.3");
         EXPECT_FALSE(User().NeedTurtorial());
@@ -38,10 +49,13 @@ protected:
 TEST_F(TutorialTest, ANewPlayerIsLedToHerFirstCharacterOnce) {
     Begin();
     Follow(0, SaveStep);
+    ExpectLit(SaveStep);
+    ExpectIconInSight(SaveStep);
     const std::vector<int> outfit = Doll().CurrentPartsIndexList();
     EXPECT_THAT(outfit, AllOf(Not(Contains(501)), Not(Contains(601)), Not(Contains(701)))) << "new hair and a dress";
     Follow(SaveStep, ConfirmStep);
     ExpectLit(ConfirmStep);
+    ExpectIconInSight(ConfirmStep);
     constexpr Pixel Cream{0xFF, 0xF8, 0xF0, 0xFF};
     EXPECT_EQ(Shot().At(80, 560), Cream) << "the question is not shaded with the screen behind it";
     Follow(ConfirmStep, StepCount);
