@@ -22,10 +22,28 @@ bool BreaksAnywhere(char32_t code) {
            (code >= 0xFF00 && code <= 0xFF60) || (code >= 0x20000 && code <= 0x3FFFF);
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+bool IsKana(char32_t code) { return code >= 0x3041 && code <= 0x30FF; }
+
+/// A word borrowed into katakana reads as one word, so it is not split while a break can be had elsewhere.
+bool IsKatakana(char32_t code) { return code >= 0x30A1 && code <= 0x30FF && code != U'・'; }
+
+/// Japanese for children puts a space after each phrase, since it has few Han characters to show where words end.
+/// Such a paragraph breaks at its spaces and after its commas and stops, as one with whole words does.
+bool SpacesItsPhrases(const std::vector<Character>& characters) {
+    for (std::size_t i = 1; i + 1 < characters.size(); ++i) {
+        if (characters[i].code == ' ' && (IsKana(characters[i - 1].code) || IsKana(characters[i + 1].code)))
+            return true;
+    }
+    return false;
+}
+
+bool MayBreakBetween(char32_t before, char32_t after, bool phrases) {
     if (NeverStartALine.find(after) != std::u32string_view::npos) return false;
     if (NeverEndALine.find(before) != std::u32string_view::npos) return false;
-    return before == ' ' || before == '-' || before == U'\u200B' || BreaksAnywhere(before) || BreaksAnywhere(after);
+    if (before == ' ' || before == '-' || before == U'\u200B') return true;
+    if (phrases) return before == U'、' || before == U'。' || before == U'！' || before == U'？';
+    if (IsKatakana(before) && IsKatakana(after)) return false;
+    return BreaksAnywhere(before) || BreaksAnywhere(after);
 }
 
 /// Thai leaves no space between words, so it takes a dictionary to find them.
@@ -45,8 +63,9 @@ void MarkThaiWords(const std::vector<Character>& characters, std::vector<bool>& 
 std::vector<bool> LineBreaks(std::string_view paragraph) {
     const std::vector<Character> characters = Characters(paragraph);
     std::vector<bool> breaks(paragraph.size());
+    const bool phrases = SpacesItsPhrases(characters);
     for (std::size_t i = 1; i < characters.size(); ++i) {
-        breaks[characters[i].byte] = MayBreakBetween(characters[i - 1].code, characters[i].code);
+        breaks[characters[i].byte] = MayBreakBetween(characters[i - 1].code, characters[i].code, phrases);
     }
     if (std::ranges::any_of(characters, IsThai, &Character::code)) MarkThaiWords(characters, breaks);
     return breaks;
