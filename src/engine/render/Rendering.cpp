@@ -91,13 +91,23 @@ void Draw(const std::vector<Camera*>& cameras, Int2 size, const Viewport& viewpo
     painter.EndFrame();
 }
 
-void DrawScreen(const Viewport& viewport, FramePainter::Quality quality) {
-    Draw(Camera::All(), Screen::Instance().size, viewport, Color::Black(), quality);
+void DrawScreen(const Viewport& viewport, FramePainter::Quality quality, Color ground = Color::Black()) {
+    Draw(Camera::All(), Screen::Instance().size, viewport, ground, quality);
 }
 
-void DrawLive(const Viewport& viewport) {
+void DrawLive(const Viewport& viewport, Color ground = Color::Black()) {
     FramePainter::Instance().WarmUp(viewport);
-    DrawScreen(viewport, Live);
+    DrawScreen(viewport, Live, ground);
+}
+
+/// What the last camera that clears fills the screen with, which lies under all that is drawn after it. Carried on
+/// into a window's margins, it lets the screen run to the window's edges instead of standing between black bars.
+Color Margins() {
+    Color margins = Color::Black();
+    for (const Camera* camera : Camera::All()) {
+        if (camera->Clear() == CameraClear::SolidColor) margins = camera->Background().WithAlpha(1);
+    }
+    return margins;
 }
 
 Viewport OfWindow(const Rect& viewport) {
@@ -106,7 +116,7 @@ Viewport OfWindow(const Rect& viewport) {
 
 }  // namespace
 
-void DrawToWindow(const Rect& viewport) { DrawLive(OfWindow(viewport)); }
+void DrawToWindow(const Rect& viewport) { DrawLive(OfWindow(viewport), Margins()); }
 
 std::uint64_t WindowFingerprint(const Rect& viewport) {
     Draw(Camera::All(), Screen::Instance().size, OfWindow(viewport), Color::Black(), Live,

@@ -12,8 +12,8 @@ class Camera;
 /// Has cameras draw the world. Each function throws GpuError when there is no OpenGL ES 3.
 namespace Vorn::Rendering {
 
-/// Draws the screen into `viewport` of the window's framebuffer (pixels from its lower left), and black around it. The
-/// window needs no depth, stencil or multisample buffer. The caller swaps.
+/// Draws the screen into `viewport` of the window's framebuffer (pixels from its lower left), and around it the colour
+/// that the screen is cleared to. The window needs no depth, stencil or multisample buffer. The caller swaps.
 void DrawToWindow(const Rect& viewport);
 /// A number for what DrawToWindow would draw now, which changes whenever a pixel would. It draws nothing, but may
 /// decode pictures, so it costs a small part of a drawn frame and lets a still screen go undrawn.

@@ -64,10 +64,10 @@ TEST_F(ProgramsTest, TheWindowDrawsAndAnswersTheMouseAtAnySize) {
     display.Do("mousemove 130 30 click 1");
     EXPECT_TRUE(display.Shows({30, 30}, Lit));
 
-    // The screen is now half the size, between two black bars 90 wide.
+    // The screen is now half the size, between two margins 90 wide that carry on its ground.
     display.Do("search --name Velvane windowsize 360 320");
     EXPECT_TRUE(display.Shows({105, 15}, Lit));
-    EXPECT_TRUE(display.Shows({30, 30}, 0));
+    EXPECT_TRUE(display.Shows({30, 30}, Ground));
     display.Do("mousemove 225 15 click 1");
     EXPECT_TRUE(display.Shows({105, 15}, Ground));
 
