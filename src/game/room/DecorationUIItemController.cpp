@@ -6,7 +6,9 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/input/Input.h"
+#include "framework/scenes/SceneBase.h"
 #include "framework/util/CommonUtility.h"
+#include "game/lists/ThumbnailUI.h"
 #include "game/room/DecorationUIListController.h"
 #include "game/room/Room.h"
 #include "game/room/handles/DragMoveDecorationObject.h"
@@ -42,8 +44,15 @@ void DecorationUIItemController::OnCreate() {
     _inputField->ValueChanged.Connect(this, &DecorationUIItemController::EditSpeechBubbleText);
 }
 
-// The invitation to type holds only while she can, which also keeps it out of every capture.
-void DecorationUIItemController::OnLateUpdate() { _hintText->SetEnabled(!Input::Instance().IsBlocked()); }
+// The invitation to type holds only while she can: not during a capture, nor under a page laid over the room, such as
+// the camera's or the editor of a custom background. The room's own list leaves the bubbles in reach.
+void DecorationUIItemController::OnLateUpdate() {
+    const SceneBase* scene = SceneBase::Current();
+    const std::size_t popUps = scene ? scene->PopUpNames().size() : 0;
+    const ThumbnailUI* list = ThumbnailUI::Instance();
+    const bool roomInFront = popUps == (list && list->IsOpen() ? 1 : 0);
+    _hintText->SetEnabled(roomInFront && !Input::Instance().IsBlocked());
+}
 
 bool DecorationUIItemController::IsSpeechBubble() const { return _inputField->Object().IsActiveSelf(); }
 

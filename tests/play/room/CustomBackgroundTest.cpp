@@ -1,4 +1,5 @@
 #include "data/saves/pictures/PictureFiles.h"
+#include "data/tables/lookups/LanguageUtility.h"
 #include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
@@ -73,6 +74,18 @@ TEST_F(CustomBackgroundTest, ThePhotoIsKeptAsSheMovedTurnedSizedAndPaintedIt) {
     Tap("CancelPhoto");
     EXPECT_EQ(Events().back(), "bgimport_btn_pic_cancel");
     EXPECT_THAT(Stored(), ElementsAre(0));
+}
+
+TEST_F(CustomBackgroundTest, AnEmptyBubbleInvitesHerToTypeOnlyWhileTheEditorIsAway) {
+    ReachRoom();
+    Flats().AddUIItem(Bubble, {}, {0, 300, 0}, Vec3(1), Quat());
+    const std::string hint = LanguageUtility::GetDescription("SPEECH_BUBBLE_PLACEHOLDER");
+    Play("frames 2");
+    EXPECT_THAT(Texts(), Contains(hint));
+    Import();
+    EXPECT_THAT(Texts(), Not(Contains(hint))) << "she cannot type into it from the editor";
+    Play("tap CancelPhoto\nframes 2");
+    EXPECT_THAT(Texts(), Contains(hint));
 }
 
 TEST_F(CustomBackgroundTest, PaintIsOfferedWheneverTheBackdropShows) {

@@ -42,7 +42,7 @@ TEST_F(ScreenShotTest, PicturesShowTheRoomWithNoButtonsOrHints) {
     EXPECT_NE(picture.At(360, 1200), screen.At(360, 1200));
     const Bitmap blank({200, 40}, {255, 255, 255, 255});
     EXPECT_TRUE(picture.Cropped({260, 306}, blank.Size()) == blank);
-    EXPECT_FALSE(screen.Cropped({260, 306}, blank.Size()) == blank) << "the screen invites her to type";
+    EXPECT_TRUE(screen.Cropped({260, 306}, blank.Size()) == blank) << "nor does the page, where she cannot type";
 
     Play("tap SharePicture\nuntil ShareOpen\nwait 0.5\ntap ShareOpen");
     EXPECT_THAT(Opened(), Contains(HasSubstr("LocalScreenShot/ScreendShot_Temp.png")));
