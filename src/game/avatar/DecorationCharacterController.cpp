@@ -1,9 +1,11 @@
 #include "game/avatar/DecorationCharacterController.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "data/GlobalValueUtility.h"
 #include "data/saves/OffLineDataManager.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/util/WaitSecond.h"
 #include "game/avatar/AvatarManager.h"
@@ -34,11 +36,13 @@ void RaiseCreatedCharacterScore() {
 void DecorationCharacterController::Describe(Type<DecorationCharacterController>& type) {
     using Self = DecorationCharacterController;
     type.Field("_bg", &Self::_bg)
+        .Field("_floor", &Self::_floor)
         .Field("_characterObjectParent", &Self::_characterObjectParent)
         .Field("_defaultCharacterScale", &Self::_defaultCharacterScale)
         .Field("_defaultCharacterPosY", &Self::_defaultCharacterPosY)
         .Field("_captureCharacterScale", &Self::_captureCharacterScale)
         .Field("_captureCharacterPositionY", &Self::_captureCharacterPositionY)
+        .Field("_mostGrowth", &Self::_mostGrowth)
         .Field("_decorationCharacterRotateUI", &Self::_decorationCharacterRotateUI);
 }
 
@@ -65,7 +69,7 @@ void DecorationCharacterController::SetCharacterDecoration(int characterIndex, G
 
     avatar.InvokeNextFrame(OwnedBy(this, [this, doneCallback] {
         Avatar()->SetParent(_characterObjectParent.Get(), Vec3(), 0, 1);
-        Pose(_defaultCharacterScale, _defaultCharacterPosY);
+        PoseOnStage();
         if (doneCallback) doneCallback();
     }));
 }
@@ -165,7 +169,7 @@ void DecorationCharacterController::CaptureCurrentCharacter(CaptureScreenShotUti
     Pose(_captureCharacterScale, _captureCharacterPositionY);
     Avatar()->SetCurrentRotate(Quat());
     const auto restore = [this, turn, resultCallback](bool success, const std::string& error) {
-        Pose(_defaultCharacterScale, _defaultCharacterPosY);
+        PoseOnStage();
         Avatar()->SetCurrentRotate(turn);
         resultCallback(success, error);
     };
@@ -194,6 +198,17 @@ Task DecorationCharacterController::DefaultCharacterCapture(Gender gender) {
 void DecorationCharacterController::Pose(float scale, float y) const {
     Avatar()->SetCurrentScale(Vec3(scale));
     Avatar()->SetCurrentPosition({0, y, 0});
+}
+
+float DecorationCharacterController::Growth() const {
+    constexpr float ReferenceHeight = 1280;
+    return std::clamp(_bg->Rectangle().Size().y / ReferenceHeight, 1.F, _mostGrowth);
+}
+
+void DecorationCharacterController::PoseOnStage() const {
+    const float growth = Growth();
+    _floor->SetLocalScale({growth, growth, 1});
+    Pose(_defaultCharacterScale * growth, _defaultCharacterPosY);
 }
 
 void DecorationCharacterController::InsertInto(LocalCharacterInfoData& characters) const {

@@ -57,15 +57,22 @@ private:
 
     AvatarController* Avatar() const;
     void Pose(float scale, float y) const;
+    /// How much more than on the reference screen the doll and her floor are scaled. A screen taller than that leaves
+    /// room above her, which she fills up to `_mostGrowth`. The picture of a character keeps its own pose, so that it
+    /// is the same on every screen.
+    float Growth() const;
+    void PoseOnStage() const;
     void InsertInto(LocalCharacterInfoData& characters) const;
     void ReturnToRoom();
 
     Ref<Image> _bg;
+    Ref<SceneObject> _floor;  // The halo and the pedestal, which grow with the doll.
     Ref<SceneObject> _characterObjectParent;
     float _defaultCharacterScale = 4;
     float _defaultCharacterPosY = 0;
     float _captureCharacterScale = 5;
     float _captureCharacterPositionY = 0;
+    float _mostGrowth = 1;
     Ref<DecorationCharacterRotateUI> _decorationCharacterRotateUI;
 
     int _currentCharacterIndex = 0;
