@@ -70,6 +70,14 @@ std::size_t CountFitting(std::span<const Cluster> clusters, float width, bool& s
     return clusters.size();
 }
 
+/// A paragraph that would end in one character alone, "制作10个娃" over "娃", ends instead on two where the line
+/// above may break one character sooner. Between words nothing changes: a space does not start a line.
+std::size_t KeepCompanyForLast(std::span<const Cluster> clusters, std::size_t count) {
+    const std::span<const Cluster> last = clusters.subspan(count);
+    const bool alone = !last.empty() && std::ranges::count_if(last, &Cluster::mayStartLine) == 1 && last.size() <= 2;
+    return alone && count > 2 && clusters[count - 1].mayStartLine ? count - 1 : count;
+}
+
 void AddLine(TextLayout& layout, const Paragraph& paragraph, std::span<const Cluster> clusters, std::size_t end,
              float top) {
     TextLayout::Line& line = layout.lines.emplace_back();
@@ -92,7 +100,8 @@ TextLayout Arrange(const std::vector<Paragraph>& paragraphs, float size, float l
     for (const Paragraph& paragraph : paragraphs) {
         std::span<const Cluster> rest = paragraph.clusters;
         do {
-            const std::size_t count = CountFitting(rest, wrapWidth / size, layout.splitsAWord);
+            const std::size_t count =
+                KeepCompanyForLast(rest, CountFitting(rest, wrapWidth / size, layout.splitsAWord));
             const float top = -layout.lineHeight * lineSpacing * static_cast<float>(layout.lines.size());
             AddLine(layout, paragraph, rest.first(count), count < rest.size() ? rest[count].byte : paragraph.end, top);
             rest = rest.subspan(count);

@@ -28,7 +28,8 @@ struct TextLayout {
     static constexpr float NoWrap = std::numeric_limits<float>::infinity();
 
     /// Lines end at line breaks, and where they would pass `wrapWidth`: between words, between the characters of
-    /// scripts written without spaces, and inside a word only when it is wider than a whole line.
+    /// scripts written without spaces, and inside a word only when it is wider than a whole line. Such a script's last
+    /// line holds more than one character where the line before can spare one.
     static TextLayout Make(std::string_view text, const TextStyle& style, float wrapWidth = NoWrap);
 
     /// The layout at the largest size from `minSize` up to the style's that fits `box`, with whole words where that

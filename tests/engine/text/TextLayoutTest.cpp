@@ -25,6 +25,7 @@ TEST_F(TextLayoutTest, WrapsEachScriptWhereItsReadersExpect) {
         {"Wunderkerze", 4.5F, {"Wunder", "kerze"}},
         {"새 친구를 만나요", 5.5F, {"새 친구를 ", "만나요"}},
         {"今天天气。很好", 4.2F, {"今天天", "气。很好"}},
+        {"制作10个娃娃", 5.3F, {"制作10个", "娃娃"}},
         {"これはキャンセル", 6.2F, {"これは", "キャンセル"}},
         {"あのね えらぶために、アクセスを きょかしてね",
          9.2F,
