@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/events/PlayDataManager.h"
 #include "framework/scenes/SceneBase.h"
+#include "framework/util/CommonUtility.h"
 #include "framework/util/WaitSecond.h"
 #include "game/avatar/DecorationCharacterController.h"
 #include "game/capture/ScreenShotUI.h"

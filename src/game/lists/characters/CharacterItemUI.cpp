@@ -6,6 +6,7 @@
 #include "data/saves/OffLineDataManager.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/events/PlayDataManager.h"
+#include "framework/util/CommonUtility.h"
 #include "framework/util/ConstantUtility.h"
 #include "game/avatar/DecorationCharacterController.h"
 #include "game/lists/StageRules.h"
