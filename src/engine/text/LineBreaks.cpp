@@ -28,7 +28,8 @@ bool IsKana(char32_t code) { return code >= 0x3041 && code <= 0x30FF; }
 bool IsKatakana(char32_t code) { return code >= 0x30A1 && code <= 0x30FF && code != U'・'; }
 
 /// Japanese for children puts a space after each phrase, since it has few Han characters to show where words end.
-/// Such a paragraph breaks at its spaces and after its commas and stops, as one with whole words does.
+/// Such a paragraph breaks at its spaces and after its commas and stops, as one with whole words does, and inside a
+/// phrase only where that phrase would not fit on a line of its own.
 bool SpacesItsPhrases(const std::vector<Character>& characters) {
     for (std::size_t i = 1; i + 1 < characters.size(); ++i) {
         if (characters[i].code == ' ' && (IsKana(characters[i - 1].code) || IsKana(characters[i + 1].code)))
@@ -37,35 +38,42 @@ bool SpacesItsPhrases(const std::vector<Character>& characters) {
     return false;
 }
 
-bool MayBreakBetween(char32_t before, char32_t after, bool phrases) {
+bool MayBreakBetween(char32_t before, char32_t after) {
     if (NeverStartALine.find(after) != std::u32string_view::npos) return false;
     if (NeverEndALine.find(before) != std::u32string_view::npos) return false;
     if (before == ' ' || before == '-' || before == U'\u200B') return true;
-    if (phrases) return before == U'、' || before == U'。' || before == U'！' || before == U'？';
     if (IsKatakana(before) && IsKatakana(after)) return false;
     return BreaksAnywhere(before) || BreaksAnywhere(after);
 }
 
+bool EndsAPhrase(char32_t before) {
+    return before == ' ' || before == '-' || before == U'\u200B' || before == U'、' || before == U'。' ||
+           before == U'！' || before == U'？';
+}
+
 /// Thai leaves no space between words, so it takes a dictionary to find them.
-void MarkThaiWords(const std::vector<Character>& characters, std::vector<bool>& breaks) {
+void MarkThaiWords(const std::vector<Character>& characters, std::vector<LineStart>& breaks) {
     std::wstring wide;
     for (const Character& character : characters)
         wide += static_cast<wchar_t>(IsThai(character.code) ? character.code : ' ');
     std::vector<int> starts(wide.size());
     starts.resize(static_cast<std::size_t>(th_brk_wc_find_breaks(nullptr, wide.c_str(), starts.data(), starts.size())));
     for (const std::size_t start : starts) {
-        if (start > 0 && start < wide.size() && IsThai(characters[start].code)) breaks[characters[start].byte] = true;
+        if (start > 0 && start < wide.size() && IsThai(characters[start].code))
+            breaks[characters[start].byte] = LineStart::Allowed;
     }
 }
 
 }  // namespace
 
-std::vector<bool> LineBreaks(std::string_view paragraph) {
+std::vector<LineStart> LineBreaks(std::string_view paragraph) {
     const std::vector<Character> characters = Characters(paragraph);
-    std::vector<bool> breaks(paragraph.size());
+    std::vector<LineStart> breaks(paragraph.size(), LineStart::Never);
     const bool phrases = SpacesItsPhrases(characters);
     for (std::size_t i = 1; i < characters.size(); ++i) {
-        breaks[characters[i].byte] = MayBreakBetween(characters[i - 1].code, characters[i].code, phrases);
+        const char32_t before = characters[i - 1].code;
+        if (!MayBreakBetween(before, characters[i].code)) continue;
+        breaks[characters[i].byte] = !phrases || EndsAPhrase(before) ? LineStart::Allowed : LineStart::InPhrase;
     }
     if (std::ranges::any_of(characters, IsThai, &Character::code)) MarkThaiWords(characters, breaks);
     return breaks;

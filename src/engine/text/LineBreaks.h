@@ -1,11 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace Vorn {
 
+/// Whether a new line may start at a character.
+enum class LineStart : std::uint8_t {
+    Never,
+    /// Inside a phrase of Japanese that is spaced into phrases: taken only by a phrase too long for a line of its own.
+    InPhrase,
+    Allowed,
+};
+
 /// For each byte of a paragraph, whether a new line may start there.
-std::vector<bool> LineBreaks(std::string_view paragraph);
+std::vector<LineStart> LineBreaks(std::string_view paragraph);
 
 }  // namespace Vorn

@@ -21,7 +21,7 @@ struct Cluster {
     std::size_t glyphCount = 0;
     float advance = 0;
     bool isSpace;
-    bool mayStartLine;
+    LineStart start;
 };
 
 /// Shaped in ems, so that trying another size needs no more shaping.
@@ -40,14 +40,12 @@ std::vector<Paragraph> Shape(std::string_view text, const TextStyle& style) {
         paragraph.end = start + part.size();
         paragraph.glyphs = FontLibrary::Instance().Shape(part, style.font ? *style.font : defaultFont);
 
-        const std::vector<bool> breaks = LineBreaks(part);
+        const std::vector<LineStart> breaks = LineBreaks(part);
         for (std::size_t i = 0; i < paragraph.glyphs.size(); ++i) {
             const std::size_t byte = paragraph.glyphs[i].byte;
             if (i == 0 || byte != paragraph.glyphs[i - 1].byte) {
-                paragraph.clusters.push_back({.byte = start + byte,
-                                              .firstGlyph = i,
-                                              .isSpace = part[byte] == ' ',
-                                              .mayStartLine = breaks[byte]});
+                paragraph.clusters.push_back(
+                    {.byte = start + byte, .firstGlyph = i, .isSpace = part[byte] == ' ', .start = breaks[byte]});
             }
             ++paragraph.clusters.back().glyphCount;
             paragraph.clusters.back().advance += paragraph.glyphs[i].advance;
@@ -56,16 +54,31 @@ std::vector<Paragraph> Shape(std::string_view text, const TextStyle& style) {
     return paragraphs;
 }
 
+/// The width of the phrase that starts there, up to the next place where a line may start outright.
+float PhraseWidth(std::span<const Cluster> clusters, std::size_t start) {
+    float width = 0;
+    for (std::size_t i = start; i < clusters.size() && (i == start || clusters[i].start != LineStart::Allowed); ++i) {
+        if (!clusters[i].isSpace) width += clusters[i].advance;
+    }
+    return width;
+}
+
 /// How many of the clusters go on the next line.
 std::size_t CountFitting(std::span<const Cluster> clusters, float width, bool& splitsAWord) {
     std::size_t lastBreak = 0;
+    std::size_t lastInPhrase = 0;
     float x = 0;
     for (std::size_t i = 0; i < clusters.size(); ++i) {
-        if (clusters[i].mayStartLine) lastBreak = i;
+        if (clusters[i].start == LineStart::Allowed) lastBreak = i;
+        if (clusters[i].start == LineStart::InPhrase) lastInPhrase = i;
         x += clusters[i].advance;
         if (i == 0 || clusters[i].isSpace || x <= width + Slack) continue;
-        splitsAWord |= lastBreak == 0;
-        return lastBreak == 0 ? i : lastBreak;
+        // A phrase that no line can hold starts where it stands, and breaks inside.
+        if (lastInPhrase > lastBreak && (lastBreak == 0 || PhraseWidth(clusters, lastBreak) > width + Slack))
+            return lastInPhrase;
+        if (lastBreak > 0) return lastBreak;
+        splitsAWord = true;
+        return i;
     }
     return clusters.size();
 }
@@ -74,8 +87,9 @@ std::size_t CountFitting(std::span<const Cluster> clusters, float width, bool& s
 /// above may break one character sooner. Between words nothing changes: a space does not start a line.
 std::size_t KeepCompanyForLast(std::span<const Cluster> clusters, std::size_t count) {
     const std::span<const Cluster> last = clusters.subspan(count);
-    const bool alone = !last.empty() && std::ranges::count_if(last, &Cluster::mayStartLine) == 1 && last.size() <= 2;
-    return alone && count > 2 && clusters[count - 1].mayStartLine ? count - 1 : count;
+    const auto mayStart = [](const Cluster& cluster) { return cluster.start != LineStart::Never; };
+    const bool alone = !last.empty() && std::ranges::count_if(last, mayStart) == 1 && last.size() <= 2;
+    return alone && count > 2 && mayStart(clusters[count - 1]) ? count - 1 : count;
 }
 
 void AddLine(TextLayout& layout, const Paragraph& paragraph, std::span<const Cluster> clusters, std::size_t end,

@@ -30,6 +30,9 @@ TEST_F(TextLayoutTest, WrapsEachScriptWhereItsReadersExpect) {
         {"あのね えらぶために、アクセスを きょかしてね",
          9.2F,
          {"あのね ", "えらぶために、", "アクセスを ", "きょかしてね"}},
+        {"まいにち あたらしいコーデながいなまえのおんなのこ",
+         10.2F,
+         {"まいにち あたらしい", "コーデながいなまえの", "おんなのこ"}},
         {"สวัสดีครับเพื่อน", 3.5F, {"สวัสดี", "ครับ", "เพื่อน"}},
         {"", 1, {""}},
     };
@@ -63,6 +66,10 @@ TEST_F(TextLayoutTest, FitShrinksRatherThanSplitAWord) {
     EXPECT_LE(layout.size.x, 150);
     EXPECT_GT(TextLayout::Make("Einstellungen", {.size = layout.fontSize + 1}).size.x, 150);
     EXPECT_EQ(TextLayout::Fit("Einstellungen", {.size = 40}, 10, {5, 5}, true).fontSize, 10);
+    // A phrase too long for a line breaks between its kana, as unspaced Japanese does, at the size it has.
+    EXPECT_EQ(TextLayout::Fit("まいにち あたらしいコーデながいなまえのおんなのこ", {.size = 20}, 10, {205, 200}, true)
+                  .fontSize,
+              20);
 }
 
 }  // namespace
