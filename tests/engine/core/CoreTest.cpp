@@ -1,8 +1,12 @@
+#include <atomic>
+#include <future>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/FrameJournal.h"
 #include "engine/core/Json.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/core/describe/Type.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
@@ -83,6 +87,32 @@ TEST(FrameJournalTest, NotesCountUnderTheirOwnNamesOnlyWhileAJournalIsKept) {
     EXPECT_EQ(entries[1].count, 2);
     EXPECT_GE(entries[0].milliseconds, entries[1].milliseconds);
     EXPECT_TRUE(journal.Take().empty());
+}
+
+TEST(WorkerPoolTest, AJobNotBegunIsTakenBackWhileOneRunningIsWaitedFor) {
+    std::promise<void> begun;
+    std::promise<void> release;
+    std::atomic<bool> ended = false;
+    std::atomic<bool> queuedRan = false;
+    {
+        WorkerPool pool(1);
+        const WorkerPool::Ticket busy = pool.Add([&] {
+            begun.set_value();
+            release.get_future().wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ended = true;
+        });
+        const WorkerPool::Ticket queued = pool.Add([&] { queuedRan = true; });
+        ASSERT_EQ(begun.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_TRUE(pool.TakeBack(queued));
+        EXPECT_FALSE(pool.TakeBack(queued));
+
+        const std::jthread releaser([&] { release.set_value(); });
+        EXPECT_FALSE(pool.TakeBack(busy));
+        EXPECT_TRUE(ended);
+        EXPECT_FALSE(pool.TakeBack(busy));
+    }
+    EXPECT_FALSE(queuedRan);
 }
 
 }  // namespace
