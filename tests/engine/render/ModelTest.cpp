@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include "RenderTest.h"
 #include "engine/image/Png.h"
@@ -195,6 +196,28 @@ TEST_F(ModelTest, AMeshPictureIsItsPremultipliedMipmapsAndOneDamagedPastItsHeade
     const MeshPicture damaged(png.substr(0, png.size() - 20), "damaged.png");
     EXPECT_EQ(damaged.Levels().front().At(0, 0), (Pixel{255, 255, 255, 255}));
     EXPECT_TRUE(log.TakeError("damaged.png"));
+}
+
+TEST_F(ModelTest, MeshPicturesOutnumberingThePoolAreEachTheirOwnWhetherReadTwiceAtOnceOrDroppedUnread) {
+    constexpr int Kinds = 5;
+    std::vector<std::string> files;
+    for (int i = 0; i < Kinds; ++i) {
+        files.push_back(Png::Encode(Bitmap({200 + i, 100}, {static_cast<std::uint8_t>(50 * i), 0, 0, 255})));
+    }
+    std::vector<std::unique_ptr<MeshPicture>> pictures;
+    for (int i = 0; i < 60; ++i) pictures.push_back(std::make_unique<MeshPicture>(files[i % Kinds], "p.png"));
+    // Most are still queued: those dropped now must leave the queue, and those read now are made by their reader.
+    for (int i = 0; i < std::ssize(pictures); i += 3) pictures[i].reset();
+    const auto readAll = [&pictures] {
+        for (int i = 0; i < std::ssize(pictures); ++i) {
+            if (!pictures[i]) continue;
+            const Bitmap& largest = pictures[i]->Levels().front();
+            EXPECT_EQ(largest.Size(), Int2(200 + i % Kinds, 100));
+            EXPECT_EQ(largest.At(7, 7), (Pixel{static_cast<std::uint8_t>(50 * (i % Kinds)), 0, 0, 255}));
+        }
+    };
+    std::jthread other(readAll);
+    readAll();
 }
 
 TEST_F(ModelTest, TheStudioFramesItsSubjectOnAnyThreadAndLeavesTheGameItsContext) {

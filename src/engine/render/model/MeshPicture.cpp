@@ -23,36 +23,21 @@ std::vector<Bitmap> LevelsOf(Bitmap pixels) {
 
 }  // namespace
 
-MeshPicture::MeshPicture(std::string bytes, std::string file) : _bytes(std::move(bytes)), _file(std::move(file)) {
+MeshPicture::MeshPicture(std::string bytes, std::string file)
+    : _bytes(std::move(bytes)), _file(std::move(file)), _pool(WorkerPool::Shared()) {
     if (Png::Matches(_bytes)) Png::ReadHeader(_bytes, _file);
-    _helper = std::jthread([this] {
-        if (const std::scoped_lock lock(_mutex); std::exchange(_begun, true)) return;
-        Make();
-    });
+    _ticket = _pool->Add([this] { Make(); });
 }
 
-MeshPicture::MeshPicture(Bitmap pixels) : _begun(true), _done(true), _levels(LevelsOf(std::move(pixels))) {}
+MeshPicture::MeshPicture(Bitmap pixels) : _levels(LevelsOf(std::move(pixels))) {}
 
 MeshPicture::~MeshPicture() {
-    const std::scoped_lock lock(_mutex);
-    _begun = true;  // A helper that has yet to begin has nobody left to work for.
+    if (_pool) _pool->TakeBack(_ticket);  // Out of the queue, or waited for: either way no thread is left using us.
 }
 
 const std::vector<Bitmap>& MeshPicture::Levels() const {
-    std::unique_lock lock(_mutex);
-    if (!std::exchange(_begun, true)) {
-        lock.unlock();
-        Make();
-        return Made();
-    }
-    _made.wait(lock, [this] { return _done; });
-    lock.unlock();
-    return Made();
-}
-
-const std::vector<Bitmap>& MeshPicture::Made() const {
-    std::call_once(_joined, [this] {
-        if (_helper.joinable()) _helper.join();
+    std::call_once(_taken, [this] {
+        if (_pool && _pool->TakeBack(_ticket)) Make();
     });
     return _levels;
 }
@@ -65,12 +50,7 @@ void MeshPicture::Make() const {
         Log::Error("{}", error.what());
         levels = LevelsOf(Bitmap({1, 1}, {255, 255, 255, 255}));
     }
-    {
-        const std::scoped_lock lock(_mutex);
-        _levels = std::move(levels);
-        _done = true;
-    }
-    _made.notify_all();
+    _levels = std::move(levels);
 }
 
 }  // namespace Vorn

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "engine/core/WorkerPool.h"
 #include "engine/image/Bitmap.h"
 
 namespace Vorn {
 
 /// The picture on a mesh, as the mipmaps that it is drawn with. Decoding it is most of what loading a model costs, and
-/// nothing needs it before the model's first frame, so a thread of its own makes the levels meanwhile. Whoever wants
-/// them before that thread has begun makes them there and then, so that a busy machine waits no longer than if they
-/// had been made at loading. Safe on any thread.
+/// nothing needs it before the model's first frame, so the shared WorkerPool makes the levels meanwhile. Whoever wants
+/// them before a thread of the pool has begun makes them there and then, so that a busy machine waits no longer than if
+/// they had been made at loading. Safe on any thread.
 class MeshPicture {
 public:
     /// From the bytes of a PNG or JPEG file. Throws DataError, which names `file`, for a PNG whose header is damaged.
@@ -31,17 +31,13 @@ public:
 private:
     /// By whoever took the work on.
     void Make() const;
-    const std::vector<Bitmap>& Made() const;
 
     const std::string _bytes;
     const std::string _file;
-    mutable std::mutex _mutex;
-    mutable std::condition_variable _made;
-    mutable bool _begun = false;
-    mutable bool _done = false;
     mutable std::vector<Bitmap> _levels;
-    mutable std::once_flag _joined;  // A finished thread holds on to its stack until it is joined.
-    mutable std::jthread _helper;    // Last, so that it ends first.
+    mutable std::once_flag _taken;      // By the first caller of Levels(), who makes them unless the pool has.
+    std::shared_ptr<WorkerPool> _pool;  // Held, so that it outlives the job that it may still run for us.
+    WorkerPool::Ticket _ticket = 0;
 };
 
 }  // namespace Vorn
