@@ -5,7 +5,14 @@
 
 namespace Vorn {
 
-FrameJournal::Note::Note(std::string_view what) : _journal(Runtime::Find<FrameJournal>()), _what(what) {
+namespace {
+
+thread_local bool ignored = false;
+
+}  // namespace
+
+FrameJournal::Note::Note(std::string_view what)
+    : _journal(ignored ? nullptr : Runtime::Find<FrameJournal>()), _what(what) {
     if (_journal) _start = std::chrono::steady_clock::now();
 }
 
@@ -13,6 +20,8 @@ FrameJournal::Note::~Note() {
     if (!_journal) return;
     _journal->Add(_what, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count());
 }
+
+void FrameJournal::IgnoreThisThread() { ignored = true; }
 
 std::vector<FrameJournal::Entry> FrameJournal::Take() {
     std::ranges::sort(_entries, std::ranges::greater(), &Entry::milliseconds);
