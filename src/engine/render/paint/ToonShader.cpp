@@ -16,6 +16,12 @@ constexpr float ShellSetbackMetres = 0.006F;  // So that shallow folds get no li
 /// A software driver's threads idle until they are handed pixels, while this one works through the triangles.
 constexpr int TrianglesBetweenFlushes = 30'000;
 
+/// Noted apart from the upload, since what it costs is the decoding that no background thread has finished.
+const std::vector<Bitmap>& FinishedLevels(const MeshPicture& picture) {
+    const FrameJournal::Note note("finish a model's picture");
+    return picture.Levels();
+}
+
 constexpr const char* VertexSource = R"(
 uniform vec4 rows[3 * MAX_JOINTS];
 uniform vec3 viewScale, viewOffset;
@@ -106,7 +112,7 @@ ToonShader::Uploaded::Uploaded(Gpu& gpu, const std::shared_ptr<const Mesh>& sour
     for (const Mesh::Section& section : source->sections) {
         auto& texture = textures.emplace_back();
         if (!section.picture) continue;
-        texture = std::make_unique<Texture>(gpu, section.picture->Levels(), section.repeats);
+        texture = std::make_unique<Texture>(gpu, FinishedLevels(*section.picture), section.repeats);
     }
 }
 
