@@ -22,7 +22,8 @@ class LayerLanes {
 public:
     /// What a lane draws with. Its pages are its own, and the main context may sample them once Run has returned.
     struct Lane {
-        explicit Lane(HeadlessContext::Peer peer) : gpu(peer), shader(gpu), pages(gpu) {}
+        // A lane's share of a crowd is smaller than the main thread's first page, which it would clear every frame.
+        explicit Lane(HeadlessContext::Peer peer) : gpu(peer), shader(gpu), pages(gpu, LayerPages::PageSide) {}
 
         Gpu gpu;
         ToonShader shader;

@@ -16,7 +16,12 @@ public:
         Viewport viewport;
     };
 
-    explicit LayerPages(Gpu& gpu) : _gpu(gpu) {}
+    static constexpr int PageSide = 1024;
+    /// Fresh memory costs a frame or two, so pages are roomy and outlast a doll's moving about. The first is never
+    /// freed, and as it is it holds a doll that fills the screen.
+    static constexpr int FirstPageSide = 1536;
+
+    explicit LayerPages(Gpu& gpu, int firstSide = FirstPageSide) : _gpu(gpu), _firstSide(firstSide) {}
 
     Slot Take(Int2 size);
     /// Takes all slots back, and frees the pages that have not been needed for a while.
@@ -27,6 +32,7 @@ private:
     void TurnPage(Int2 leastSize);
 
     Gpu& _gpu;
+    int _firstSide;
     std::vector<std::unique_ptr<RenderTarget>> _pages;
     std::size_t _used = 0;
     int _framesWithSpares = 0;
