@@ -29,7 +29,9 @@ TEST_F(MainSceneTest, TheTwoDefaultCharactersAreMadeOnlyOnce) {
 TEST_F(MainSceneTest, TheDefaultCharactersArePosedForTheirPicturesHoweverLongAFrameTakes) {
     ReachTitle();
     Play("tap Start");
-    while (Scene() != "Main" || Popups().empty()) {
+    // Each frame counts for twelve, as on a slow machine. A start that never arrives fails rather than hangs.
+    for (int frame = 0; Scene() != "Main" || Popups().empty(); ++frame) {
+        ASSERT_LT(frame, 2000) << "the main screen never came";
         Time::SetScale(12);
         Play("frames 1");
     }
