@@ -31,7 +31,7 @@ public:
     /// Throws GpuError. A headless context is left current on this thread.
     explicit Gpu(Context context = Context::Headless);
     /// A headless one, current on this thread, that shares its textures, buffers and programs with `peer`, which
-    /// Peer() gave on another thread. Throws GpuError.
+    /// HeadlessContext::Current() gave on another thread. Throws GpuError.
     explicit Gpu(HeadlessContext::Peer peer);
     ~Gpu();
     Gpu(const Gpu&) = delete;
@@ -40,9 +40,6 @@ public:
     /// Moves a headless context between threads: release it on one, then acquire it on the next.
     void Acquire();
     void Release();
-
-    /// This thread's context, for a Gpu on another thread to share with.
-    static HeadlessContext::Peer Peer() { return HeadlessContext::Current(); }
 
     int MaxTextureSize() const { return _maxTextureSize; }
     /// Whether the driver draws on the processor, and so works out each triangle on the thread that draws it.

@@ -39,7 +39,7 @@ std::unique_ptr<LayerLanes> LayerLanes::ForThisMachine(const Gpu& gpu) {
 }
 
 LayerLanes::LayerLanes(int count) {
-    const HeadlessContext::Peer peer = Gpu::Peer();
+    const HeadlessContext::Peer peer = HeadlessContext::Current();
     for (int i = 0; i < count; ++i) {
         Slot& slot = *_slots.emplace_back(std::make_unique<Slot>());
         slot.thread = std::jthread([this, &slot, peer] { Serve(slot, peer); });

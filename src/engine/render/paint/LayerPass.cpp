@@ -112,7 +112,7 @@ void LayerPass::Flush(const Rect& view, Int2 viewportSize, Budget budget) {
         _lanes->Run([&](LayerLanes::Lane& lane, int index) { drawShare(lane.shader, lane.pages, shares[index + 1]); },
                     [&] { drawShare(_shader, _pages, shares[0]); });
     } else {
-        for (std::size_t i = 0; i < _groups.size(); ++i) drawn[i] = Draw(_shader, _pages, _groups[i], drawing);
+        for (const std::size_t i : shares[0]) drawn[i] = Draw(_shader, _pages, _groups[i], drawing);
     }
 
     for (std::size_t i = 0; i < _groups.size(); ++i) {
@@ -144,21 +144,20 @@ LayerPass::Drawn LayerPass::Draw(ToonShader& shader, LayerPages& pages, const Gr
 }
 
 std::vector<std::vector<std::size_t>> LayerPass::Share(std::size_t triangles) {
-    std::vector<std::vector<std::size_t>> shares(1);
-    const auto shown = std::ranges::count_if(_groups, [](const Group& group) { return group.pixels.width > 0; });
-    if (!_gpu.IsSoftware() || triangles < LanedTriangles || shown < 2) return shares;
+    std::vector<std::size_t> order;  // The groups in sight.
+    for (std::size_t i = 0; i < _groups.size(); ++i) {
+        if (_groups[i].pixels.width > 0) order.push_back(i);
+    }
+    std::vector<std::vector<std::size_t>> shares(1, order);
+    if (!_gpu.IsSoftware() || triangles < LanedTriangles || order.size() < 2) return shares;
     if (!std::exchange(_lanesTried, true)) _lanes = LayerLanes::ForThisMachine(_gpu);
     const int lanes = _lanes ? _lanes->Ready() : 0;
     if (lanes == 0) return shares;
 
     // The largest first, each to the thread with the fewest triangles so far; but a group stays with the thread that
     // drew it last, which has its meshes, while that keeps the shares even.
-    std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < _groups.size(); ++i) {
-        if (_groups[i].pixels.width > 0) order.push_back(i);
-    }
     std::ranges::sort(order, std::greater{}, [&](std::size_t i) { return _groups[i].triangles; });
-    shares.resize(lanes + 1);
+    shares.assign(lanes + 1, {});
     std::vector<std::size_t> load(shares.size());
     const std::size_t fair = triangles * 5 / (4 * shares.size());
     const auto drewLast = std::exchange(_drewLast, {});
