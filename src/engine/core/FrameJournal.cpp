@@ -5,14 +5,7 @@
 
 namespace Vorn {
 
-namespace {
-
-thread_local bool ignored = false;
-
-}  // namespace
-
-FrameJournal::Note::Note(std::string_view what)
-    : _journal(ignored ? nullptr : Runtime::Find<FrameJournal>()), _what(what) {
+FrameJournal::Note::Note(std::string_view what) : _journal(Runtime::Find<FrameJournal>()), _what(what) {
     if (_journal) _start = std::chrono::steady_clock::now();
 }
 
@@ -20,8 +13,6 @@ FrameJournal::Note::~Note() {
     if (!_journal) return;
     _journal->Add(_what, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count());
 }
-
-void FrameJournal::IgnoreThisThread() { ignored = true; }
 
 std::vector<FrameJournal::Entry> FrameJournal::Take() {
     std::ranges::sort(_entries, std::ranges::greater(), &Entry::milliseconds);

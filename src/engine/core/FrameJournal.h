@@ -11,8 +11,7 @@ namespace Vorn {
 
 /// Notes how long the main thread spends on the kinds of work that can make a frame slow (decoding a picture, loading
 /// a model, laying out text, drawing), so that a slow frame can be explained rather than guessed at. It keeps nothing
-/// unless it has been provided to the Runtime; until then a note costs one lookup. Main thread only, but for those
-/// that are ignored.
+/// unless it has been provided to the Runtime; until then a note costs one lookup. Main thread only.
 class FrameJournal {
 public:
     struct Entry {
@@ -35,9 +34,6 @@ public:
         std::string_view _what;
         std::chrono::steady_clock::time_point _start;
     };
-
-    /// Drops the notes of the calling thread from now on: it is some other thread than the main one.
-    static void IgnoreThisThread();
 
     /// What was noted since the last call, most time first.
     std::vector<Entry> Take();

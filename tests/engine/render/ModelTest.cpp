@@ -2,7 +2,6 @@
 #include <thread>
 
 #include "RenderTest.h"
-#include "engine/core/FrameJournal.h"
 #include "engine/image/Png.h"
 #include "engine/render/model/Animation.h"
 #include "engine/render/model/ModelInstance.h"
@@ -52,27 +51,6 @@ Asset<Model> Card(const Edits& edits = {}) { return Model::Decode({"card.glb", C
 
 const Edits::value_type MakeGreen{"[1, 0, 0, 1]", "[0, 1, 0, 1]"};
 const Edits::value_type MoveBack{R"("name": "Root")", R"("name": "Root", "translation": [0, 0, -3])"};
-
-/// A square metre of small triangles in one colour, standing on its lower edge.
-std::shared_ptr<const Mesh> Grid(Vec4 color, int side) {
-    auto grid = std::make_shared<Mesh>();
-    for (int y = 0; y <= side; ++y) {
-        for (int x = 0; x <= side; ++x) {
-            const Vec3 at(static_cast<float>(x) / side - 0.5F, static_cast<float>(y) / side, 0);
-            grid->vertices.push_back({.position = at, .normal = {0, 0, 1}, .color = color});
-        }
-    }
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const auto corner = static_cast<std::uint32_t>(y * (side + 1) + x);
-            const auto above = corner + static_cast<std::uint32_t>(side + 1);
-            grid->indices.insert(grid->indices.end(), {corner, corner + 1, above + 1, corner, above + 1, above});
-        }
-    }
-    grid->sections = {{.indexCount = static_cast<int>(grid->indices.size()), .unlit = true}};
-    grid->joints = {{.center = {0, 0.5F, 0}, .extent = {0.5F, 0.5F, 0}}};
-    return grid;
-}
 
 class ModelTest : public RenderTest {
 protected:
@@ -145,39 +123,6 @@ TEST_F(ModelTest, APartFollowsAnotherSkeletonByNameAndSoDoesItsClone) {
     clone.Find("Root/Arm")->Destroy();
     Frames();
     EXPECT_EQ(At(Capture(), 16, 16), Red) << "without its bone a part stays as it was modelled";
-}
-
-TEST_F(ModelTest, ACrowdDrawnBesideTheMainThreadLooksAsItDoesOnIt) {
-    if (std::thread::hardware_concurrency() < 8) GTEST_SKIP() << "too few cores to draw beside the main thread";
-    const auto journal = std::make_shared<FrameJournal>();
-    Runtime::Provide<FrameJournal>(journal);
-    const Vec4 colors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
-    for (int i = 0; i < 4; ++i) {
-        SceneObject& stand = Stand(Vec3(20));
-        stand.SetLocalPosition({12 + 13 * i, 4 + 8 * i, 0});
-        stand.AddComponent<ModelGroup>();
-        stand.AddComponent<MeshRenderer>().SetMesh(Grid(colors[i], 60));
-    }
-    const Bitmap alone = Capture();
-    const auto wasLaned = [&] {
-        return std::ranges::any_of(journal->Take(),
-                                   [](const auto& entry) { return entry.what == "draw models beside"; });
-    };
-    ASSERT_FALSE(wasLaned()) << "the lanes are ready before they have made their shaders";
-
-    Bitmap beside;
-    for (int tries = 0; tries < 200 && beside.Width() == 0; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        Bitmap shot = Capture();
-        if (wasLaned()) beside = std::move(shot);
-    }
-    ASSERT_GT(beside.Width(), 0) << "the lanes never drew";
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) ASSERT_THAT(At(beside, x, y), IsAbout(At(alone, x, y))) << x << ", " << y;
-    }
-    constexpr Pixel Yellow{255, 255, 0, 255};
-    EXPECT_EQ(At(beside, 12, 10), Red);
-    EXPECT_EQ(At(beside, 51, 30), Yellow);
 }
 
 TEST_F(ModelTest, ABoneThatTheNextClipLeavesAloneReturnsToRest) {

@@ -31,14 +31,12 @@ Functions FunctionsOf(GlObject::Kind kind) {
 
 GlObject::GlObject(Gpu& gpu, Kind kind) : _owner(gpu._objects), _kind(kind) {
     FunctionsOf(kind).make(1, &_name);
-    const std::scoped_lock lock(gpu._objects->_mutex);
     gpu._objects->_names.emplace(kind, _name);
 }
 
 GlObject::~GlObject() {
     const auto owner = _owner.lock();
     if (!owner) return;
-    const std::scoped_lock lock(owner->_mutex);
     owner->_names.erase({_kind, _name});
     FunctionsOf(_kind).remove(1, &_name);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <set>
 #include <utility>
 
@@ -28,15 +27,13 @@ private:
     unsigned _name = 0;
 };
 
-/// The names that are alive in one context, which must be current when this ends. A texture drawn into on one thread
-/// may be let go of on another.
+/// The names that are alive in one context, which must be current when this ends.
 class GlObjects {
 public:
     ~GlObjects();
 
 private:
     friend class GlObject;
-    std::mutex _mutex;
     std::set<std::pair<GlObject::Kind, unsigned>> _names;
 };
 

@@ -1,9 +1,5 @@
 #include "engine/render/gpu/Gpu.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-
 #include <GLES3/gl3.h>
 
 #include "engine/core/FrameJournal.h"
@@ -14,24 +10,11 @@ namespace Vorn {
 
 Gpu::Gpu(Context context) : _objects(std::make_shared<GlObjects>()) {
     if (context == Context::Headless) _headless = std::make_unique<HeadlessContext>();
-    Begin();
-}
-
-Gpu::Gpu(HeadlessContext::Peer peer)
-    : _headless(std::make_unique<HeadlessContext>(peer)), _objects(std::make_shared<GlObjects>()) {
-    Begin();
-}
-
-void Gpu::Begin() {
     Acquire();
     GLint version = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &version);
     if (version < 3) throw GpuError("OpenGL ES 3 is not available: the graphics driver is too old");
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view renderer = name ? name : "";
-    _software = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast"},
-                                    [&](const char* name) { return renderer.find(name) != renderer.npos; });
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // Everything is premultiplied.

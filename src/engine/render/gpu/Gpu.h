@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "engine/core/Runtime.h"
-#include "engine/render/gpu/HeadlessContext.h"
 
 namespace Vorn {
 
 class GlObjects;
+class HeadlessContext;
 
 /// There is no OpenGL ES 3. The text is one line that a player can be shown.
 class GpuError : public std::runtime_error {
@@ -30,9 +30,6 @@ public:
     static Gpu& Instance() { return Runtime::Get<Gpu>(); }
     /// Throws GpuError. A headless context is left current on this thread.
     explicit Gpu(Context context = Context::Headless);
-    /// A headless one, current on this thread, that shares its textures, buffers and programs with `peer`, which
-    /// HeadlessContext::Current() gave on another thread. Throws GpuError.
-    explicit Gpu(HeadlessContext::Peer peer);
     ~Gpu();
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
@@ -42,8 +39,6 @@ public:
     void Release();
 
     int MaxTextureSize() const { return _maxTextureSize; }
-    /// Whether the driver draws on the processor, and so works out each triangle on the thread that draws it.
-    bool IsSoftware() const { return _software; }
     /// Waits until all drawing is done.
     void Finish();
 
@@ -66,12 +61,9 @@ public:
 private:
     friend class GlObject;
 
-    void Begin();
-
     std::unique_ptr<HeadlessContext> _headless;
     std::shared_ptr<GlObjects> _objects;
     int _maxTextureSize = 0;
-    bool _software = false;
     int _openCalls = 0;
     std::chrono::duration<double> _timeInGl{};
 };

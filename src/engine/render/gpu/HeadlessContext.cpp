@@ -17,17 +17,6 @@ HeadlessContext::HeadlessContext() {
     if (!_own.context) throw GpuError("OpenGL ES 3 is not available: no context could be made without a display");
 }
 
-HeadlessContext::HeadlessContext(Peer peer) {
-    _own.display = peer.display;
-    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-    if (peer.context && eglBindAPI(EGL_OPENGL_ES_API)) {
-        _own.context = eglCreateContext(_own.display, EGL_NO_CONFIG_KHR, peer.context, attributes);
-    }
-    if (!_own.context) throw GpuError("OpenGL ES 3 is not available: no context could share the window's");
-}
-
-HeadlessContext::Peer HeadlessContext::Current() { return {eglGetCurrentDisplay(), eglGetCurrentContext()}; }
-
 HeadlessContext::~HeadlessContext() {
     Release();
     eglDestroyContext(_own.display, _own.context);

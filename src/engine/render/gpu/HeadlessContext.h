@@ -5,17 +5,8 @@ namespace Vorn {
 /// An OpenGL ES 3 context that needs no display and has no framebuffer of its own.
 class HeadlessContext {
 public:
-    /// The context current on a thread, to share names with.
-    struct Peer {
-        void* display = nullptr;
-        void* context = nullptr;
-    };
-
     /// Throws GpuError.
     HeadlessContext();
-    /// One that shares the names of `peer`, and is drawn with on another thread. Throws GpuError.
-    explicit HeadlessContext(Peer peer);
-    static Peer Current();
     ~HeadlessContext();
     HeadlessContext(const HeadlessContext&) = delete;
     HeadlessContext& operator=(const HeadlessContext&) = delete;

@@ -9,6 +9,9 @@ namespace Vorn {
 
 namespace {
 
+constexpr int PageSide = 1024;
+// Fresh memory costs a frame or two, so pages are roomy and outlast a doll's moving about.
+constexpr int FirstPageSide = 1536;  // It is never freed, and holds a doll that fills the screen.
 constexpr int SizeStep = 512;
 constexpr int MostWaste = 3;  // Times the area needed.
 constexpr int FramesKept = 80;
@@ -39,7 +42,7 @@ bool LayerPages::Fits(Int2 size) const {
 void LayerPages::TurnPage(Int2 leastSize) {
     if (_used == _pages.size()) _pages.emplace_back();
     std::unique_ptr<RenderTarget>& page = _pages[_used];
-    const Int2 size = glm::max((leastSize + SizeStep - 1) / SizeStep * SizeStep, _used == 0 ? _firstSide : PageSide);
+    const Int2 size = glm::max((leastSize + SizeStep - 1) / SizeStep * SizeStep, _used == 0 ? FirstPageSide : PageSide);
     const Int2 held = page ? page->Size() : Int2();
     if (held.x < leastSize.x || held.y < leastSize.y || held.x * held.y > MostWaste * size.x * size.y) {
         const FrameJournal::Note note("make a layer page");

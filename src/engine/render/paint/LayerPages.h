@@ -16,12 +16,7 @@ public:
         Viewport viewport;
     };
 
-    static constexpr int PageSide = 1024;
-    /// Fresh memory costs a frame or two, so pages are roomy and outlast a doll's moving about. The first is never
-    /// freed, and as it is it holds a doll that fills the screen.
-    static constexpr int FirstPageSide = 1536;
-
-    explicit LayerPages(Gpu& gpu, int firstSide = FirstPageSide) : _gpu(gpu), _firstSide(firstSide) {}
+    explicit LayerPages(Gpu& gpu) : _gpu(gpu) {}
 
     Slot Take(Int2 size);
     /// Takes all slots back, and frees the pages that have not been needed for a while.
@@ -32,7 +27,6 @@ private:
     void TurnPage(Int2 leastSize);
 
     Gpu& _gpu;
-    int _firstSide;
     std::vector<std::unique_ptr<RenderTarget>> _pages;
     std::size_t _used = 0;
     int _framesWithSpares = 0;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
-#include "engine/render/paint/LayerLanes.h"
 #include "engine/render/paint/LayerPages.h"
 #include "engine/render/paint/QuadBatch.h"
 #include "engine/render/paint/SolidSpace.h"
@@ -15,8 +13,7 @@ class MeshRenderer;
 
 /// Draws each ModelGroup into a rectangle of its own off the screen, which then goes into the picture as one quad. That
 /// keeps groups from cutting into each other, lets them be clipped and faded whole, and smooths their edges by
-/// supersampling just the pixels that need it, where multisampling the screen would tax every quad. On a software
-/// driver the groups of a large frame are spread over LayerLanes.
+/// supersampling just the pixels that need it, where multisampling the screen would tax every quad.
 class LayerPass {
 public:
     /// What the models of one view may cost.
@@ -35,7 +32,7 @@ public:
     /// Takes in the groups that Flush would draw.
     void AddTo(Fingerprint& print) const;
     void Forget() { _groups.clear(); }
-    void EndFrame();
+    void EndFrame() { _pages.EndFrame(); }
 
 private:
     struct Group {
@@ -45,33 +42,14 @@ private:
         float opacity;
         MeshLayer layer;
         Rect pixels;  // Whole ones; empty when it is out of sight.
-        std::size_t triangles = 0;
-    };
-    /// How every group of a Flush is drawn.
-    struct Drawing {
-        Rect view;
-        Vec2 pixelsPerUnit;
-        float samples;
-        ToonShader::Outline outline;
-    };
-    /// Where a group went.
-    struct Drawn {
-        std::shared_ptr<Texture> page;  // None for a group out of sight.
-        Vec2 low, high;
     };
 
     Group& GroupOf(const SceneObject& object, const Clip& clip, float opacity);
-    static Drawn Draw(ToonShader& shader, LayerPages& pages, const Group& group, const Drawing& drawing);
-    /// The groups that this thread draws, then those of each lane.
-    std::vector<std::vector<std::size_t>> Share(std::size_t triangles);
 
     Gpu& _gpu;
     QuadBatch& _batch;
     ToonShader& _shader;
     LayerPages _pages;
-    std::unique_ptr<LayerLanes> _lanes;  // Made when a frame first has use for them.
-    bool _lanesTried = false;
-    std::unordered_map<const SceneObject*, std::size_t> _drewLast;  // The thread of each group that lanes drew.
     SolidSpace _space;
     std::vector<Group> _groups;
     std::size_t _current = 0;  // The group that _space is for.

@@ -15,18 +15,24 @@ constexpr float HalfSide = Side / 2.0F;
 
 ShaderWarmUp::ShaderWarmUp(Gpu& gpu, QuadBatch& batch, ToonShader& toon) : _gpu(gpu), _batch(batch), _toon(toon) {
     using enum Texture::Format;
+    using enum ToonShader::Outline;
     const Clip square{.max = Int2(Side)};
     const Clip round = square.Within(Vec2(HalfSide), {HalfSide, 0}, {0, HalfSide}, 1);
     const auto quad = [this](Int2 size, Texture::Format format, bool filtered, const QuadBatch::Style& style) {
         _specks.emplace_back([=, this] { DrawQuad(size, format, filtered, style); });
+    };
+    const auto mesh = [this](const Mesh::Section& section, Int2 size, ToonShader::Outline outline) {
+        _specks.emplace_back([=, this] { DrawMesh(section, size, outline); });
     };
 
     for (const Int2& size : TextureSizes) {
         quad(size, Rgba, true, {.clip = square, .blended = false});
         quad(size, Rgba, true, {.clip = square});
         quad(size, Rgba, true, {.clip = round});
+        mesh({}, size, Shell);
+        mesh({}, size, Rim);
+        if (size.x > 0) mesh({.blended = true, .unlit = true}, size, Shell);
     }
-    for (const MeshSpeck& speck : MeshSpecks()) _specks.emplace_back([=, this] { DrawMesh(_gpu, _toon, speck); });
     for (const Clip& clip : {square, round}) quad(Int2(4), Coverage, true, {.clip = clip});
     for (const Int2& size : {Int2(4), Int2(5)}) quad(size, Rgba, false, {.clip = square});
 }
@@ -45,33 +51,17 @@ void ShaderWarmUp::DrawQuad(Int2 textureSize, Texture::Format format, bool filte
     _batch.Add(Quad::Of(Rect::Between({}, Vec2(Side)), Color::White()), style);
 }
 
-void ShaderWarmUp::WarmMeshes(Gpu& gpu, ToonShader& toon) {
-    for (const MeshSpeck& speck : MeshSpecks()) DrawMesh(gpu, toon, speck);
-}
-
-std::vector<ShaderWarmUp::MeshSpeck> ShaderWarmUp::MeshSpecks() {
-    using enum ToonShader::Outline;
-    std::vector<MeshSpeck> specks;
-    for (const Int2& size : TextureSizes) {
-        specks.push_back({{}, size, Shell});
-        specks.push_back({{}, size, Rim});
-        if (size.x > 0) specks.push_back({{.blended = true, .unlit = true}, size, Shell});
-    }
-    return specks;
-}
-
-void ShaderWarmUp::DrawMesh(Gpu& gpu, ToonShader& toon, const MeshSpeck& speck) {
-    Mesh::Section section = speck.section;
+void ShaderWarmUp::DrawMesh(Mesh::Section section, Int2 textureSize, ToonShader::Outline outline) {
     section.indexCount = 3;
-    if (speck.textureSize.x > 0) section.picture = std::make_shared<MeshPicture>(Bitmap(speck.textureSize));
+    if (textureSize.x > 0) section.picture = std::make_shared<MeshPicture>(Bitmap(textureSize));
     const auto triangle = std::make_shared<Mesh>(Mesh{.vertices = {{{0, 0, 0}}, {{1, 0, 0}}, {{0, 1, 0}}},
                                                       .indices = {0, 1, 2},
                                                       .sections = {section},
                                                       .joints = {{}}});
     MeshLayer layer;
     layer.Add(triangle, Color::White(), Mat4(1), [](int) { return nullptr; });
-    const RenderTarget target(gpu, Int2(Side), RenderTarget::Depth::With);
-    toon.Draw(layer, Rect::Between({}, Vec2(1)), target.Whole(), speck.outline);
+    const RenderTarget target(_gpu, Int2(Side), RenderTarget::Depth::With);
+    _toon.Draw(layer, Rect::Between({}, Vec2(1)), target.Whole(), outline);
 }
 
 }  // namespace Vorn

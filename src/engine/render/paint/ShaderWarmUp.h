@@ -16,19 +16,10 @@ public:
 
     /// Draws the next speck, if one is left. The viewport must be cleared afterwards.
     void Step(const Viewport& viewport);
-    /// Draws all the specks of meshes at once, off the screen, as a context on another thread does before it draws.
-    static void WarmMeshes(Gpu& gpu, ToonShader& toon);
 
 private:
-    struct MeshSpeck {
-        Mesh::Section section;
-        Int2 textureSize;
-        ToonShader::Outline outline;
-    };
-
-    static std::vector<MeshSpeck> MeshSpecks();
-    static void DrawMesh(Gpu& gpu, ToonShader& toon, const MeshSpeck& speck);
     void DrawQuad(Int2 textureSize, Texture::Format format, bool filtered, QuadBatch::Style style);
+    void DrawMesh(Mesh::Section section, Int2 textureSize, ToonShader::Outline outline);
 
     Gpu& _gpu;
     QuadBatch& _batch;
