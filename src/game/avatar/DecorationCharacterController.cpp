@@ -37,6 +37,7 @@ void DecorationCharacterController::Describe(Type<DecorationCharacterController>
     using Self = DecorationCharacterController;
     type.Field("_bg", &Self::_bg)
         .Field("_floor", &Self::_floor)
+        .Field("_halo", &Self::_halo)
         .Field("_characterObjectParent", &Self::_characterObjectParent)
         .Field("_defaultCharacterScale", &Self::_defaultCharacterScale)
         .Field("_defaultCharacterPosY", &Self::_defaultCharacterPosY)
@@ -208,6 +209,9 @@ float DecorationCharacterController::Growth() const {
 void DecorationCharacterController::PoseOnStage() const {
     const float growth = Growth();
     _floor->SetLocalScale({growth, growth, 1});
+    const float haloWidth = _halo->Rectangle()->Size().x * growth;
+    const float narrowing = std::min(1.F, _bg->Rectangle().Size().x / haloWidth);
+    _halo->SetLocalScale({narrowing, narrowing, 1});
     Pose(_defaultCharacterScale * growth, _defaultCharacterPosY);
 }
 

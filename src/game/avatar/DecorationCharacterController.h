@@ -67,6 +67,7 @@ private:
 
     Ref<Image> _bg;
     Ref<SceneObject> _floor;  // The halo and the pedestal, which grow with the doll.
+    Ref<SceneObject> _halo;   // Within the floor, but never wider than the screen, whose sides would cut its edge.
     Ref<SceneObject> _characterObjectParent;
     float _defaultCharacterScale = 4;
     float _defaultCharacterPosY = 0;

@@ -52,6 +52,17 @@ TEST_P(StageTest, TheTallestHatStaysInSightAndClearOfTheControlsAndFillsATallScr
     }
 }
 
+TEST_P(StageTest, TheHaloBehindHerStaysWithinTheScreensSides) {
+    Play(R"(tap @OnClickCharacterPlusBtn
+            wait 0.5)");
+    const SceneObject& halo = *Editor().Object().Find("Back/Backdrop/Floor/Halo");
+    ASSERT_TRUE(halo.IsActive());
+    const Rect shown = ScreenPoints::Bounds(*halo.Rectangle());
+    EXPECT_GE(shown.Min().x, -0.5F);
+    EXPECT_LE(shown.Max().x, static_cast<float>(GetParam().x) + 0.5F);
+    EXPECT_GT(shown.width, 0.6F * static_cast<float>(GetParam().x)) << "it shrank too far";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, StageTest, testing::Values(Int2(720, 1280), Int2(1080, 2400), Int2(1536, 2048)),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.x, test.param.y); });
 
