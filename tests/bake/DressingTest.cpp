@@ -31,7 +31,7 @@ TEST_F(DressingTest, NoLongHairHangsOutBelowTheMiddleOfABag) {
             Portrait portrait = Girl({bag});
             std::erase_if(portrait.worn, [](const Wardrobe::Part& part) { return part.Tab() == "Hair"; });
             portrait.turn = 180;
-            portrait.frame = Rect::Between({-0.09f, 0.56f}, {0.09f, 0.685f});
+            portrait.frame = Rect::Between({-0.09F, 0.56F}, {0.09F, 0.685F});
             portrait.size = {72, 50};
             const Bitmap bare = photographer.Take(portrait);
             portrait.Wear(*sittings.GetWardrobe().Find(hair));
