@@ -177,6 +177,21 @@ TEST_F(ModelTest, APieceOnOneLegStaysWithItAcrossTheMiddle) {
     }
 }
 
+TEST_F(ModelTest, APartingSharesTheMiddleBetweenTheLegsDownToTheShins) {
+    const Mesh mesh = Make(R"(
+skeleton: doll
+pieces:
+  - {ball: 0.01, at: [3, 40, 20], colour: red, parting: 6}
+  - {ball: 0.01, at: [2, 20, 20], colour: red, parting: 6}
+)");
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+        // The shares of a smooth step across 12 centimetres, where an unparted piece would be all on the left.
+        const auto [bone, left] = vertex.position.y > 0.3F ? std::pair{"Thigh", 0.84F} : std::pair{"Shin", 0.74F};
+        EXPECT_NEAR(WeightOf(mesh, vertex, bone + std::string("L")), left, 0.01);
+        EXPECT_NEAR(WeightOf(mesh, vertex, bone + std::string("R")), 1 - left, 0.01);
+    }
+}
+
 TEST_F(ModelTest, AMotionLoopsAndKeepsFeetWhereTheyAreSent) {
     folder.Write("assets/motions/_stance.yaml", "skeleton: doll");
     folder.Write("assets/motions/step.yaml", R"(

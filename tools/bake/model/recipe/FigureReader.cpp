@@ -75,7 +75,7 @@ private:
         const auto is = [&](const Entry::Keys& keys) {
             if (!piece.Has(keys.front())) return false;
             piece.Allow(keys, {"colour", "fade", "paint", "print", "trim", "line", "hide", "at", "turn", "scale",
-                               "onto", "copies", "radial", "mirror", "bone", "sway", "drape", "oneLeg"});
+                               "onto", "copies", "radial", "mirror", "bone", "sway", "drape", "oneLeg", "parting"});
             return true;
         };
         _figure.twoSided |= piece.Has("trim") || piece.Has("lathe") || piece.Flag("open");
@@ -124,7 +124,8 @@ private:
         if (piece.Has("print") || piece.Has("patch")) {
             ApplyPrint(piece["print"], piece.Has("patch"), surface, _figure.prints);
         }
-        if (piece.Has("bone") || piece.Has("sway") || piece.Has("drape") || piece.Has("oneLeg")) {
+        if (piece.Has("bone") || piece.Has("sway") || piece.Has("drape") || piece.Has("oneLeg") ||
+            piece.Has("parting")) {
             FillIn(surface, &Finish::binding, _figure.bindings.size());
             _figure.bindings.push_back(_rig.ReadBinding(piece));
         }

@@ -87,6 +87,7 @@ Rig::Binding Rig::ReadBinding(const Entry& piece) const {
     if (piece.Has("bone")) binding.bone = Get(piece["bone"], 1);
     if (piece.Has("drape")) binding.drape = piece["drape"].Positive();
     binding.oneLeg = piece.Flag("oneLeg");
+    if (piece.Has("parting")) binding.parting = piece["parting"].Positive();
     if (piece.Has("sway")) {
         const Entry sway = piece["sway"];
         sway.Allow({"bone", "from", "to"});
@@ -100,7 +101,7 @@ Rig::Binding Rig::ReadBinding(const Entry& piece) const {
 
 /// The root starts with the whole point. Each bone in turn takes a share from its parent; the first bone of a limb
 /// takes it from all the middle bones, since a hand may hang beside any of them.
-std::vector<float> Rig::Shares(vec3 point, float drape) const {
+std::vector<float> Rig::Shares(vec3 point, float drape, float parting) const {
     std::vector<float> shares(_bones.size());
     shares[0] = 1;
     float twinTook = 0;
@@ -109,7 +110,7 @@ std::vector<float> Rig::Shares(vec3 point, float drape) const {
         const bool startsLimb = bone.side != 0 && _bones[bone.parent].side == 0;
         float claim = drape > 0 ? ClaimOnDrape(bone, point) : bone.forDrapes ? 0 : Claim(bone, point);
         if (startsLimb) {
-            const float halfWidth = std::max(drape, LegParting);
+            const float halfWidth = std::max({drape, parting, LegParting});
             claim *= glm::smoothstep(-halfWidth, halfWidth, point.x * static_cast<float>(bone.side));
             // The right limb claims its part of what there was before the left took some.
             if (bone.side < 0) claim = std::min(claim / std::max(1 - twinTook, 1e-6f), 1.0f);
@@ -129,7 +130,7 @@ Rig::Weights Rig::Weigh(vec3 point, const Binding& binding, bool mirrored) const
     std::vector<float> shares(_bones.size());
     if (binding.oneLeg) point.x = mirrored ? std::min(point.x, -LegParting) : std::max(point.x, LegParting);
     if (binding.bone == NoBone) {
-        shares = Shares(point, binding.drape);
+        shares = Shares(point, binding.drape, binding.parting);
     } else {
         shares[onSide(binding.bone)] = 1;
     }
@@ -153,7 +154,7 @@ Rig::Weights Rig::Weigh(vec3 point, const Binding& binding, bool mirrored) const
 float Rig::Bending(vec3 point) const {
     if (_bones.empty()) return 0;
     float unshared = 0;
-    for (const float share : Shares(point, 0)) unshared += share * share;
+    for (const float share : Shares(point, 0, 0)) unshared += share * share;
     return 2 * (1 - unshared);
 }
 

@@ -44,6 +44,9 @@ public:
         float drape = 0;
         /// For a piece around the left leg, and its mirror image: it stays with that leg where it crosses the middle.
         bool oneLeg = false;
+        /// For cloth that clings around both legs and bends with them, as a tail does: half the width over which the
+        /// left gives way to the right, so that more of it shares the stretch where they part.
+        float parting = 0;
     };
 
     /// The four strongest bones at a point; the weights sum to 1.
@@ -71,7 +74,7 @@ public:
 private:
     void Add(const std::string& name, const Entry& entry, int side);
     int Get(const Entry& name, int side) const;
-    std::vector<float> Shares(glm::vec3 point, float drape) const;
+    std::vector<float> Shares(glm::vec3 point, float drape, float parting) const;
 
     std::vector<Bone> _bones;
 };
