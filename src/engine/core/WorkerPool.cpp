@@ -19,9 +19,17 @@ const std::shared_ptr<WorkerPool>& WorkerPool::Shared() {
     return pool;
 }
 
-WorkerPool::Ticket WorkerPool::Add(std::function<void()> job) {
+WorkerPool::Ticket WorkerPool::Add(std::function<void()> job) { return Queue(std::move(job), false); }
+
+WorkerPool::Ticket WorkerPool::AddFirst(std::function<void()> job) { return Queue(std::move(job), true); }
+
+WorkerPool::Ticket WorkerPool::Queue(std::function<void()> job, bool first) {
     const std::scoped_lock lock(_mutex);
-    _queue.emplace_back(++_lastTicket, std::move(job));
+    if (first) {
+        _queue.emplace_front(++_lastTicket, std::move(job));
+    } else {
+        _queue.emplace_back(++_lastTicket, std::move(job));
+    }
     while (std::ssize(_threads) < _threadCount) {
         _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
@@ -30,17 +38,21 @@ WorkerPool::Ticket WorkerPool::Add(std::function<void()> job) {
 }
 
 bool WorkerPool::TakeBack(Ticket ticket) {
-    std::function<void()> job;  // Let go of outside the lock, in case what it holds comes back here.
+    if (Drop(ticket)) return true;
+    // Once out of the queue a job never comes back to it, so it is running or has ended.
     std::unique_lock lock(_mutex);
-    if (const auto queued = std::ranges::find(_queue, ticket, &decltype(_queue)::value_type::first);
-        queued != _queue.end()) {
-        job = std::move(queued->second);
-        _queue.erase(queued);
-        lock.unlock();
-        return true;
-    }
     _ended.wait(lock, [&] { return std::ranges::find(_running, ticket) == _running.end(); });
     return false;
+}
+
+bool WorkerPool::Drop(Ticket ticket) {
+    std::function<void()> job;  // Let go of outside the lock, in case what it holds comes back here.
+    const std::scoped_lock lock(_mutex);
+    const auto queued = std::ranges::find(_queue, ticket, &decltype(_queue)::value_type::first);
+    if (queued == _queue.end()) return false;
+    job = std::move(queued->second);
+    _queue.erase(queued);
+    return true;
 }
 
 void WorkerPool::Work(const std::stop_token& stop) {

@@ -31,11 +31,16 @@ public:
 
     /// Queues a job, which must not throw. Whatever it uses must last until it is taken back or has ended.
     Ticket Add(std::function<void()> job);
+    /// Queues a job ahead of all the others, for one that its owner is about to wait for.
+    Ticket AddFirst(std::function<void()> job);
     /// True when the job had not begun: it is out of the queue, and will not run. Otherwise this waits until the job
     /// has ended, if it is running, so that whatever it uses may go once this returns. Never from inside that job.
     bool TakeBack(Ticket ticket);
+    /// As TakeBack, but never waits: false when the job has begun, whether or not it has ended.
+    bool Drop(Ticket ticket);
 
 private:
+    Ticket Queue(std::function<void()> job, bool first);
     void Work(const std::stop_token& stop);
 
     const int _threadCount;

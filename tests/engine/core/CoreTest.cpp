@@ -115,5 +115,32 @@ TEST(WorkerPoolTest, AJobNotBegunIsTakenBackWhileOneRunningIsWaitedFor) {
     EXPECT_FALSE(queuedRan);
 }
 
+TEST(WorkerPoolTest, AJobAddedFirstGoesAheadAndOneDroppedOnceBegunIsNotWaitedFor) {
+    std::promise<void> begun;
+    std::promise<void> release;
+    std::vector<int> order;  // Written by the pool's one thread alone.
+    WorkerPool pool(1);
+    const WorkerPool::Ticket busy = pool.Add([&] {
+        begun.set_value();
+        release.get_future().wait();
+    });
+    ASSERT_EQ(begun.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    pool.Add([&] { order.push_back(1); });
+    const WorkerPool::Ticket dropped = pool.Add([&] { order.push_back(2); });
+    pool.AddFirst([&] { order.push_back(3); });
+    std::promise<void> ended;
+    pool.Add([&] {
+        order.push_back(4);
+        ended.set_value();
+    });
+
+    EXPECT_FALSE(pool.Drop(busy)) << "which would wait for ever, were it to wait";
+    EXPECT_TRUE(pool.Drop(dropped));
+    EXPECT_FALSE(pool.Drop(dropped));
+    release.set_value();
+    ended.get_future().wait();
+    EXPECT_EQ(order, (std::vector<int>{3, 1, 4}));
+}
+
 }  // namespace
 }  // namespace Vorn
