@@ -1,4 +1,5 @@
 #include <functional>
+#include <future>
 #include <optional>
 
 #include "RenderTest.h"
@@ -172,6 +173,43 @@ TEST_F(PaintingTest, LargeFilesArriveLaterAtTheSizeShownAndWithinTheBudget) {
     EXPECT_FALSE(frame(*posts[1]));
     EXPECT_TRUE(frame(*Sprite::Decode(AssetFile(folder / "0.png")))) << "the game's own pictures never flicker";
     EXPECT_EQ(cache.Bytes(), 4 * each) << "nor do they share a budget with the player's";
+}
+
+TEST(SpriteDecoderTest, WhatIsNoLongerWantedIsDroppedAndNoJobOutlivesTheDecoder) {
+    const auto pool = std::make_shared<WorkerPool>(1);
+    const auto occupy = [&pool] {  // The pool's one thread, until the promise is kept.
+        auto release = std::make_shared<std::promise<void>>();
+        pool->Add([done = release->get_future().share()] { done.wait(); });
+        return release;
+    };
+    const auto finish = [&pool] {  // All that was queued before, since the pool has one thread.
+        std::promise<void> idle;
+        pool->Add([&idle] { idle.set_value(); });
+        idle.get_future().wait();
+    };
+    const Asset<Sprite> gone = Sprite::FromBitmap(Bitmap({4, 4}, {255, 0, 0, 255}));
+    const Asset<Sprite> kept = Sprite::FromBitmap(Bitmap({8, 8}, {0, 255, 0, 255}));
+    std::shared_ptr<std::promise<void>> release = occupy();
+    {
+        SpriteDecoder decoder(pool);
+        decoder.Want({{gone}, {kept}});
+        decoder.Want({{kept}});
+        EXPECT_EQ(gone.use_count(), 1);
+        decoder.Hurry({gone, 1});
+        const std::vector<SpriteDecoder::Result> hurried = decoder.AwaitHurried();
+        EXPECT_TRUE(hurried.size() == 1 && hurried[0].pixels.Size() == Int2(2)) << "made here, the pool's being busy";
+
+        release->set_value();
+        finish();
+        const std::vector<SpriteDecoder::Result> results = decoder.TakeResults();
+        ASSERT_EQ(results.size(), 1U);
+        EXPECT_EQ(results[0].job.sprite, kept);
+
+        release = occupy();
+        decoder.Want({{gone}});
+    }
+    EXPECT_EQ(gone.use_count(), 1) << "its job is still queued";
+    release->set_value();
 }
 
 TEST_F(PaintingTest, TheWindowsFingerprintChangesWithWhatItWouldShowAndOnlyThen) {

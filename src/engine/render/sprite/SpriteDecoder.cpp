@@ -1,15 +1,16 @@
 #include "engine/render/sprite/SpriteDecoder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Vorn {
 
-namespace {
-
-constexpr std::size_t ThreadCount = 3;
-
-}  // namespace
+SpriteDecoder::~SpriteDecoder() {
+    for (const std::vector<Queued>* jobs : {&_wanted, &_hurried}) {
+        for (const Queued& queued : *jobs) _pool->TakeBack(queued.ticket);
+    }
+}
 
 SpriteDecoder::Result SpriteDecoder::Run(Job job) {
     Result result{std::move(job)};
@@ -28,64 +29,49 @@ SpriteDecoder::Result SpriteDecoder::Run(Job job) {
 }
 
 void SpriteDecoder::Want(std::vector<Job> jobs) {
-    const std::scoped_lock lock(_mutex);
-    std::erase_if(jobs, [this](const Job& job) { return std::ranges::count(_begun, job) > 0; });
-    _waiting = std::move(jobs);
-    if (_waiting.empty()) return;
-    StartThreads();
-    _wanted.notify_all();
-}
-
-void SpriteDecoder::Hurry(Job job) {
-    const std::scoped_lock lock(_mutex);
-    _hurried.push_back(std::move(job));
-    ++_hurriedLeft;
-    StartThreads();
-    _wanted.notify_one();
-}
-
-std::vector<SpriteDecoder::Result> SpriteDecoder::AwaitHurried() {
-    std::unique_lock lock(_mutex);
-    while (!_hurried.empty()) RunHurried(lock);
-    _hurriedDone.wait(lock, [this] { return _hurriedLeft == 0; });
-    return std::exchange(_hurriedResults, {});
-}
-
-void SpriteDecoder::StartThreads() {
-    while (_threads.size() < ThreadCount) _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-}
-
-void SpriteDecoder::RunHurried(std::unique_lock<std::mutex>& lock) {
-    Job job = std::move(_hurried.front());
-    _hurried.erase(_hurried.begin());
-    lock.unlock();
-    Result result = Run(std::move(job));
-    lock.lock();
-    _hurriedResults.push_back(std::move(result));
-    if (--_hurriedLeft == 0) _hurriedDone.notify_all();
+    // Those that a thread has begun stay until their results are taken.
+    std::erase_if(_wanted, [this](const Queued& wanted) { return _pool->Drop(wanted.ticket); });
+    for (Job& job : jobs) {
+        if (std::ranges::count(_wanted, job, &Queued::job) > 0) continue;
+        const WorkerPool::Ticket ticket = _pool->Add(Deliver(job, _results));
+        _wanted.push_back({std::move(job), ticket});
+    }
 }
 
 std::vector<SpriteDecoder::Result> SpriteDecoder::TakeResults() {
-    const std::scoped_lock lock(_mutex);
-    for (const Result& result : _results) std::erase(_begun, result.job);
-    return std::exchange(_results, {});
+    std::vector<Result> results;
+    {
+        const std::scoped_lock lock(_mutex);
+        results = std::exchange(_results, {});
+    }
+    for (const Result& result : results) std::erase_if(_wanted, [&](const Queued& w) { return w.job == result.job; });
+    return results;
 }
 
-void SpriteDecoder::Work(const std::stop_token& stop) {
-    std::unique_lock lock(_mutex);
-    while (_wanted.wait(lock, stop, [this] { return !_hurried.empty() || !_waiting.empty(); }) &&
-           !stop.stop_requested()) {
-        if (!_hurried.empty()) {
-            RunHurried(lock);
-            continue;
-        }
-        Job job = _begun.emplace_back(_waiting.front());
-        _waiting.erase(_waiting.begin());
-        lock.unlock();
-        Result result = Run(std::move(job));
-        lock.lock();
-        _results.push_back(std::move(result));
+void SpriteDecoder::Hurry(Job job) {
+    const WorkerPool::Ticket ticket = _pool->AddFirst(Deliver(job, _hurriedResults));
+    _hurried.push_back({std::move(job), ticket});
+}
+
+std::vector<SpriteDecoder::Result> SpriteDecoder::AwaitHurried() {
+    // The pool's threads begin with the newest, since each went first, and this one with the oldest. So once it finds
+    // one that a thread has begun, all that are left have been begun too.
+    std::vector<Result> results;
+    for (Queued& hurried : std::exchange(_hurried, {})) {
+        if (_pool->TakeBack(hurried.ticket)) results.push_back(Run(std::move(hurried.job)));
     }
+    const std::scoped_lock lock(_mutex);
+    std::ranges::move(_hurriedResults, std::back_inserter(results));
+    _hurriedResults.clear();
+    return results;
+}
+
+std::function<void()> SpriteDecoder::Deliver(Job job, std::vector<Result>& results) {
+    return [this, job = std::move(job), &results] {
+        Result result = Run(job);
+        const std::scoped_lock lock(_mutex);
+        results.push_back(std::move(result));
+    };
 }
 
 }  // namespace Vorn

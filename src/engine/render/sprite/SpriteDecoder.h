@@ -1,18 +1,19 @@
 #pragma once
 
-#include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "engine/core/WorkerPool.h"
 #include "engine/render/sprite/PlainMiddle.h"
 #include "engine/render/sprite/Sprite.h"
 
 namespace Vorn {
 
-/// Turns sprites into pixels ready for a texture, on threads of its own.
+/// Turns sprites into pixels ready for a texture, on the threads of a WorkerPool. Its owner calls it from one thread.
+/// Destroying it drops the jobs that have not begun and waits for those that have.
 class SpriteDecoder {
 public:
     struct Job {
@@ -30,6 +31,11 @@ public:
         std::string failure;
     };
 
+    explicit SpriteDecoder(std::shared_ptr<WorkerPool> pool = WorkerPool::Shared()) : _pool(std::move(pool)) {}
+    ~SpriteDecoder();
+    SpriteDecoder(const SpriteDecoder&) = delete;
+    SpriteDecoder& operator=(const SpriteDecoder&) = delete;
+
     /// Does a job on the calling thread.
     static Result Run(Job job);
 
@@ -44,21 +50,20 @@ public:
     std::vector<Result> AwaitHurried();
 
 private:
-    void Work(const std::stop_token& stop);
-    void StartThreads();
-    /// With the lock held, which it lets go of while it decodes.
-    void RunHurried(std::unique_lock<std::mutex>& lock);
+    struct Queued {
+        Job job;
+        WorkerPool::Ticket ticket = 0;
+    };
 
-    std::mutex _mutex;
-    std::condition_variable_any _wanted;
-    std::condition_variable _hurriedDone;
-    std::vector<Job> _waiting;
-    std::vector<Job> _begun;  // Until their results are taken.
+    /// The job for the pool, which hands its result to `results`.
+    std::function<void()> Deliver(Job job, std::vector<Result>& results);
+
+    std::shared_ptr<WorkerPool> _pool;  // Held, so that it outlives the jobs that it may still run for us.
+    std::vector<Queued> _wanted;        // Until their results are taken, so that none is decoded twice.
+    std::vector<Queued> _hurried;       // Since the last AwaitHurried, oldest first.
+    std::mutex _mutex;                  // Over the results, which the pool's threads hand in.
     std::vector<Result> _results;
-    std::vector<Job> _hurried;     // Not begun.
-    std::size_t _hurriedLeft = 0;  // Not finished.
     std::vector<Result> _hurriedResults;
-    std::vector<std::jthread> _threads;  // Last, so that they end first.
 };
 
 }  // namespace Vorn
