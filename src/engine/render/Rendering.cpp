@@ -14,8 +14,11 @@ namespace Vorn::Rendering {
 
 namespace {
 
-constexpr FramePainter::Quality Live{SpriteCache::Patience::MakeDo, {.samples = 2.4e6F, .shellTriangles = 48'000}};
-constexpr FramePainter::Quality LiveComplete{SpriteCache::Patience::Wait, Live.budget};
+constexpr FramePainter::Quality Live{SpriteCache::Patience::MakeDo,
+                                     {.samples = 2.4e6F, .shellTriangles = 48'000, .heldTriangles = 150'000}};
+/// A picture of the screen has every pose as it is now.
+constexpr FramePainter::Quality LiveComplete{SpriteCache::Patience::Wait,
+                                             {Live.budget.samples, Live.budget.shellTriangles}};
 constexpr FramePainter::Quality Keepsake{SpriteCache::Patience::Wait, {.samples = 16e6F, .shellTriangles = 600'000}};
 
 /// Stands in for the window.

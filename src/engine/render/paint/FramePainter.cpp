@@ -63,6 +63,7 @@ void FramePainter::Reset() {
 }
 
 void FramePainter::EndView() {
+    _layers.Plan(_view, _viewport.size, _budget);
     _fingerprint.Add(_view);
     _batch.AddTo(_fingerprint);
     _layers.AddTo(_fingerprint);
@@ -71,7 +72,7 @@ void FramePainter::EndView() {
         _batch.Forget();
         return;
     }
-    _layers.Flush(_view, _viewport.size, _budget);
+    _layers.Flush();
     _sprites.Settle();  // The pictures were decoding while the models were drawn.
     _batch.Flush(_viewport);
 }

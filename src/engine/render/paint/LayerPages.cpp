@@ -11,7 +11,7 @@ namespace {
 
 constexpr int PageSide = 1024;
 // Fresh memory costs a frame or two, so pages are roomy and outlast a doll's moving about.
-constexpr int FirstPageSide = 1536;  // It is never freed, and holds a doll that fills the screen.
+constexpr int FirstPageSide = 1536;  // It holds a doll that fills the screen, and is kept unless told otherwise.
 constexpr int SizeStep = 512;
 constexpr int MostWaste = 3;  // Times the area needed.
 constexpr int FramesKept = 80;
@@ -31,7 +31,7 @@ LayerPages::Slot LayerPages::Take(Int2 size) {
 
 void LayerPages::EndFrame() {
     _framesWithSpares = _used < _pages.size() ? _framesWithSpares + 1 : 0;
-    if (_framesWithSpares > FramesKept) _pages.resize(std::max<std::size_t>(_used, 1));
+    if (_framesWithSpares > FramesKept) _pages.resize(std::max<std::size_t>(_used, _keepsFirstPage ? 1 : 0));
     _used = 0;
 }
 

@@ -16,7 +16,8 @@ public:
         Viewport viewport;
     };
 
-    explicit LayerPages(Gpu& gpu) : _gpu(gpu) {}
+    /// A set that does not keep its first page frees all of them when it has not been needed for a while.
+    explicit LayerPages(Gpu& gpu, bool keepsFirstPage = true) : _gpu(gpu), _keepsFirstPage(keepsFirstPage) {}
 
     Slot Take(Int2 size);
     /// Takes all slots back, and frees the pages that have not been needed for a while.
@@ -27,6 +28,7 @@ private:
     void TurnPage(Int2 leastSize);
 
     Gpu& _gpu;
+    bool _keepsFirstPage;
     std::vector<std::unique_ptr<RenderTarget>> _pages;
     std::size_t _used = 0;
     int _framesWithSpares = 0;

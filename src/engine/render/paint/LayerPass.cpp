@@ -50,8 +50,61 @@ LayerPass::Group& LayerPass::GroupOf(const SceneObject& object, const Clip& clip
     const SceneObject& root = OutermostGroup(object);
     _space.Begin(root);
     _current = std::ranges::find(_groups, &root, &Group::object) - _groups.begin();
-    if (_current == _groups.size()) _groups.push_back({&root, _batch.Reserve(), clip, opacity});
+    if (_current == _groups.size()) {
+        _groups.push_back({.object = &root, .place = _batch.Reserve(), .clip = clip, .opacity = opacity});
+        _groups.back().matrix = _space.MatrixOf(root);
+    }
     return _groups[_current];
+}
+
+void LayerPass::Plan(const Rect& view, Int2 viewportSize, Budget budget) {
+    _view = view;
+    _pixelsPerUnit = Vec2(viewportSize) / view.Size();
+    float area = 0;
+    std::size_t triangles = 0;
+    std::size_t shown = 0;
+    for (Group& group : _groups) {
+        const float line = group.layer.Outline();
+        const Vec2 low = (Vec2(group.layer.min) - line - view.Min()) * _pixelsPerUnit;
+        const Vec2 high = (Vec2(group.layer.max) + line - view.Min()) * _pixelsPerUnit;
+        if (!(low.x < high.x && low.y < high.y && group.clip.Touches(low, high))) continue;
+        const Rect whole = Rect::Between(glm::floor(low) - 1.0F, glm::ceil(high) + 1.0F);
+        group.pixels =
+            Rect::Between(glm::max(whole.Min(), Vec2(group.clip.min)), glm::min(whole.Max(), Vec2(group.clip.max)));
+        group.cut = group.pixels != whole;
+        area += group.pixels.width * group.pixels.height;
+        ++shown;
+        Fingerprint dress;
+        Fingerprint look;
+        for (const MeshLayer::Part& part : group.layer.parts) {
+            triangles += part.mesh->indices.size() / 3;
+            dress.Add(part.mesh.get());
+            dress.Add(part.tint);
+            look.Add(part.firstRow);
+            look.Add(part.mirrored);
+        }
+        look.Add(dress.Value());
+        look.AddAll(std::span<const Vec4>(group.layer.rows));
+        look.Add(group.layer.min);
+        look.Add(group.layer.max);
+        look.Add(group.layer.metre);
+        group.dress = dress.Value();
+        group.look = look.Value();
+    }
+
+    const int most = _gpu.MaxTextureSize() / std::max(viewportSize.x, viewportSize.y);
+    _samples = std::min(SamplesFor(area, budget.samples), static_cast<float>(std::max(most, 1)));
+    _outline = triangles <= budget.shellTriangles ? ToonShader::Outline::Shell : ToonShader::Outline::Rim;
+    _holding = triangles > budget.heldTriangles;
+    if (!_holding) return;
+    // Those that the last frame drew go without this time, but no more than half, so that the two halves take turns.
+    std::size_t resting = 0;
+    for (Group& group : _groups) {
+        if (resting == shown / 2) break;
+        if (group.pixels.width <= 0) continue;
+        group.held = _held.Find(*group.object, group.dress, group.matrix, _pixelsPerUnit);
+        if (group.held) ++resting;
+    }
 }
 
 void LayerPass::AddTo(Fingerprint& print) const {
@@ -60,53 +113,65 @@ void LayerPass::AddTo(Fingerprint& print) const {
         print.Add(group.place);
         group.clip.AddTo(print);
         print.Add(group.opacity);
-        for (const MeshLayer::Part& part : group.layer.parts) {
-            print.Add(part.mesh.get());
-            print.Add(part.tint);
-            print.Add(part.firstRow);
-            print.Add(part.mirrored);
-        }
-        print.AddAll(std::span(group.layer.rows));
-        print.Add(group.layer.min);
-        print.Add(group.layer.max);
-        print.Add(group.layer.metre);
+        print.Add(group.pixels);
+        print.Add(group.held ? group.held->look : group.look);
+        print.Add(group.held ? Origin(group) - group.held->origin : Vec2());
     }
 }
 
-void LayerPass::Flush(const Rect& view, Int2 viewportSize, Budget budget) {
+void LayerPass::Flush() {
     const FrameJournal::Note note("draw models");
-    const Vec2 pixelsPerUnit = Vec2(viewportSize) / view.Size();
-    float area = 0;
-    std::size_t triangles = 0;
-    for (Group& group : _groups) {
-        const float line = group.layer.Outline();
-        const Vec2 low = (Vec2(group.layer.min) - line - view.Min()) * pixelsPerUnit;
-        const Vec2 high = (Vec2(group.layer.max) + line - view.Min()) * pixelsPerUnit;
-        if (!(low.x < high.x && low.y < high.y && group.clip.Touches(low, high))) continue;
-        group.pixels = Rect::Between(glm::max(glm::floor(low) - 1.0F, Vec2(group.clip.min)),
-                                     glm::min(glm::ceil(high) + 1.0F, Vec2(group.clip.max)));
-        area += group.pixels.width * group.pixels.height;
-        for (const MeshLayer::Part& part : group.layer.parts) triangles += part.mesh->indices.size() / 3;
-    }
-
-    const int most = _gpu.MaxTextureSize() / std::max(viewportSize.x, viewportSize.y);
-    const float samples = std::min(SamplesFor(area, budget.samples), static_cast<float>(std::max(most, 1)));
-    const auto outline = triangles <= budget.shellTriangles ? ToonShader::Outline::Shell : ToonShader::Outline::Rim;
     for (const Group& group : std::exchange(_groups, {})) {
         if (group.pixels.width <= 0) continue;
-        const Int2 size = glm::ceil(group.pixels.Size() * samples);
-        const auto [page, viewport] = _pages.Take(size);
-        const Vec2 corner = view.Min() + group.pixels.Min() / pixelsPerUnit;
-        _shader.Draw(group.layer, Rect::Between(corner, corner + Vec2(size) / samples / pixelsPerUnit), viewport,
-                     outline);
-
-        page.GetTexture()->SetFiltered(samples != 1);
-        const Vec2 low = Vec2(viewport.corner) / Vec2(page.Size());
-        const Vec2 high = low + group.pixels.Size() * samples / Vec2(page.Size());
-        const Color fade = Color::White().WithAlpha(group.opacity);
-        _batch.Fill(group.place, Quad::Of(group.pixels, fade, {low.x, high.y}, {high.x, low.y}),
-                    {page.GetTexture(), group.clip});
+        if (group.held) {
+            Show(group, *group.held);
+        } else {
+            Draw(group);
+        }
     }
+}
+
+void LayerPass::EndFrame() {
+    const int written = _held.Generation();
+    _pages[written].EndFrame();
+    _held.EndFrame();
+    // Without a crowd the other pages are spare, and go in time.
+    if (_held.Generation() == written) _pages[1 - written].EndFrame();
+}
+
+Vec2 LayerPass::Origin(const Group& group) const { return (Vec2(group.matrix[3]) - _view.Min()) * _pixelsPerUnit; }
+
+void LayerPass::Draw(const Group& group) {
+    const Int2 size = glm::ceil(group.pixels.Size() * _samples);
+    const auto [page, viewport] = _pages[_held.Generation()].Take(size);
+    const Vec2 corner = _view.Min() + group.pixels.Min() / _pixelsPerUnit;
+    _shader.Draw(group.layer, Rect::Between(corner, corner + Vec2(size) / _samples / _pixelsPerUnit), viewport,
+                 _outline);
+
+    page.GetTexture()->SetFiltered(_samples != 1);
+    const Vec2 low = Vec2(viewport.corner) / Vec2(page.Size());
+    const Vec2 high = low + group.pixels.Size() * _samples / Vec2(page.Size());
+    const HeldPictures::Picture picture{.look = group.look,
+                                        .dress = group.dress,
+                                        .place = group.matrix,
+                                        .origin = Origin(group),
+                                        .pixelsPerUnit = _pixelsPerUnit,
+                                        .pixels = group.pixels,
+                                        .texture = page.GetTexture(),
+                                        .uvLow = low,
+                                        .uvHigh = high};
+    Show(group, picture);
+    // What the clip cut off could come into sight before the next drawing.
+    if (_holding && !group.cut) _held.Hold(*group.object, picture);
+}
+
+void LayerPass::Show(const Group& group, const HeldPictures::Picture& picture) {
+    const Vec2 moved = Origin(group) - picture.origin;
+    const Rect pixels = Rect::Between(picture.pixels.Min() + moved, picture.pixels.Max() + moved);
+    const Color fade = Color::White().WithAlpha(group.opacity);
+    _batch.Fill(group.place,
+                Quad::Of(pixels, fade, {picture.uvLow.x, picture.uvHigh.y}, {picture.uvHigh.x, picture.uvLow.y}),
+                {picture.texture, group.clip});
 }
 
 }  // namespace Vorn

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <limits>
 #include <vector>
 
+#include "engine/render/paint/HeldPictures.h"
 #include "engine/render/paint/LayerPages.h"
 #include "engine/render/paint/QuadBatch.h"
 #include "engine/render/paint/SolidSpace.h"
@@ -20,19 +23,23 @@ public:
     struct Budget {
         float samples = 0;               ///< Supersampling is given up step by step to stay within this.
         std::size_t shellTriangles = 0;  ///< More than these get the cheaper outline.
+        /// With more than these, about half the groups show the picture that the last frame drew of them.
+        std::size_t heldTriangles = std::numeric_limits<std::size_t>::max();
     };
 
     LayerPass(Gpu& gpu, QuadBatch& batch, ToonShader& shader)
-        : _gpu(gpu), _batch(batch), _shader(shader), _pages(gpu) {}
+        : _gpu(gpu), _batch(batch), _shader(shader), _pages{LayerPages(gpu), LayerPages(gpu, false)} {}
 
     /// The first mesh of a group reserves the group's place in the batch, and gives it its clip and opacity.
     void Add(const MeshRenderer& renderer, const Clip& clip, float opacity);
-    /// Draws the groups and fills their places. `view` is the part of the world that the viewport shows.
-    void Flush(const Rect& view, Int2 viewportSize, Budget budget);
-    /// Takes in the groups that Flush would draw.
+    /// Settles how the groups will be drawn. `view` is the part of the world that the viewport shows.
+    void Plan(const Rect& view, Int2 viewportSize, Budget budget);
+    /// Takes in the pictures that Flush would show.
     void AddTo(Fingerprint& print) const;
+    /// Draws the groups as planned, and fills their places.
+    void Flush();
     void Forget() { _groups.clear(); }
-    void EndFrame() { _pages.EndFrame(); }
+    void EndFrame();
 
 private:
     struct Group {
@@ -41,18 +48,35 @@ private:
         Clip clip;
         float opacity;
         MeshLayer layer;
-        Rect pixels;  // Whole ones; empty when it is out of sight.
+        Mat4 matrix;             // Of the group's own object.
+        Rect pixels;             // Whole ones; empty when it is out of sight.
+        bool cut = false;        // By the clip.
+        std::uint64_t look = 0;  // See HeldPictures::Picture.
+        std::uint64_t dress = 0;
+        const HeldPictures::Picture* held = nullptr;  // Shown in its stead.
     };
 
     Group& GroupOf(const SceneObject& object, const Clip& clip, float opacity);
+    /// Where the group's own object is, in the viewport's pixels.
+    Vec2 Origin(const Group& group) const;
+    void Draw(const Group& group);
+    void Show(const Group& group, const HeldPictures::Picture& picture);
 
     Gpu& _gpu;
     QuadBatch& _batch;
     ToonShader& _shader;
-    LayerPages _pages;
+    std::array<LayerPages, 2> _pages;  // One for each generation of HeldPictures.
+    HeldPictures _held;
     SolidSpace _space;
     std::vector<Group> _groups;
     std::size_t _current = 0;  // The group that _space is for.
+
+    // From the plan.
+    Rect _view;
+    Vec2 _pixelsPerUnit;
+    float _samples = 1;
+    ToonShader::Outline _outline = ToonShader::Outline::Shell;
+    bool _holding = false;
 };
 
 }  // namespace Vorn
