@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "bake/studio/Photographer.h"
@@ -15,6 +18,17 @@ protected:
         return doll;
     }
 
+    /// The pixels that more than half change between two pictures of the same doll in a peach and a cocoa skin, which
+    /// differ by up to 143 in a channel: the edge of cloth that lies close on the skin may blend a little of it.
+    static int SkinShown(const Bitmap& peach, const Bitmap& cocoa) {
+        int shown = 0;
+        for (size_t i = 0; i < peach.Pixels().size(); ++i) {
+            const Pixel a = peach.Pixels()[i], b = cocoa.Pixels()[i];
+            shown += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 72;
+        }
+        return shown;
+    }
+
     const BakeFolders folders{VELVANE_ASSETS_DIR, VELVANE_SHARE_DIR};
     const Sittings sittings{folders};
     Photographer photographer{folders.Resources()};
@@ -22,6 +36,8 @@ protected:
 
 /// Rows of the part table.
 constexpr int LongBlackHair = 513, WavyHair = 505, Backpack = 1001, BearBag = 1003;
+constexpr int CocoaFace = 107, Jeans = 702, Flares = 726, Sneakers = 802, Slippers = 809, BunnySet = 1162,
+              MermaidSet = 1169;
 
 TEST_F(DressingTest, NoLongHairHangsOutBelowTheMiddleOfABag) {
     for (const int hair : {LongBlackHair, WavyHair}) {
@@ -36,6 +52,27 @@ TEST_F(DressingTest, NoLongHairHangsOutBelowTheMiddleOfABag) {
             const Bitmap bare = photographer.Take(portrait);
             portrait.Wear(*sittings.GetWardrobe().Find(hair));
             EXPECT_TRUE(photographer.Take(portrait) == bare);
+        }
+    }
+}
+
+TEST_F(DressingTest, NoAnkleShowsFromBehindAKneelingDoll) {
+    const std::vector<int> outfits[] = {
+        {MermaidSet}, {BunnySet}, {Jeans, Sneakers}, {Flares, Sneakers}, {Jeans, Slippers}};
+    for (const std::vector<int>& outfit : outfits) {
+        for (const float turn : {150.0F, 180.0F, 210.0F}) {
+            SCOPED_TRACE(testing::Message()
+                         << "parts " << outfit.front() << ", " << outfit.back() << ", turned " << turn);
+            // The feet lie sole up behind the knees, and the cuffs and the tail's end face the camera.
+            Portrait portrait = Girl({});
+            for (const int part : outfit) portrait.Wear(*sittings.GetWardrobe().Find(part));
+            portrait.motion = "AvatarAnimation/sit";
+            portrait.turn = turn;
+            portrait.frame = Rect::Between({-0.22F, -0.05F}, {0.22F, 0.25F});
+            portrait.size = {132, 90};
+            const Bitmap peach = photographer.Take(portrait);
+            portrait.Wear(*sittings.GetWardrobe().Find(CocoaFace));
+            EXPECT_EQ(SkinShown(peach, photographer.Take(portrait)), 0);
         }
     }
 }
