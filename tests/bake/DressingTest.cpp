@@ -35,20 +35,29 @@ protected:
 };
 
 /// Rows of the part table.
-constexpr int LongBlackHair = 513, WavyHair = 505, Backpack = 1001, BearBag = 1003;
+constexpr int LongBlackHair = 513, WavyHair = 505, Backpack = 1001, BearBag = 1003, FairyWings = 1004,
+              AngelWings = 1006, FairySet = 1104;
 constexpr int CocoaFace = 107, Jeans = 702, Flares = 726, Sneakers = 802, Slippers = 809, BunnySet = 1162,
               MermaidSet = 1169;
 
-TEST_F(DressingTest, NoLongHairHangsOutBelowTheMiddleOfABag) {
+TEST_F(DressingTest, NoLongHairHangsOutBelowTheMiddleOfABagOrTheHeartOfAPairOfWings) {
+    // From behind, just below the middle of a bag, or below the heart between a pair of wings: whatever the hair adds
+    // there shows under them.
+    const Rect belowBag = Rect::Between({-0.09F, 0.56F}, {0.09F, 0.685F});
+    const Rect belowHeart = Rect::Between({-0.06F, 0.66F}, {0.06F, 0.76F});
+    const std::pair<int, Rect> bags[] = {{Backpack, belowBag},
+                                         {BearBag, belowBag},
+                                         {AngelWings, belowHeart},
+                                         {FairyWings, belowHeart},
+                                         {FairySet, belowHeart}};
     for (const int hair : {LongBlackHair, WavyHair}) {
-        for (const int bag : {Backpack, BearBag}) {
+        for (const auto& [bag, frame] : bags) {
             SCOPED_TRACE(testing::Message() << "hair " << hair << ", bag " << bag);
-            // From behind, just below the bag: whatever the hair adds there shows under it.
             Portrait portrait = Girl({bag});
             std::erase_if(portrait.worn, [](const Wardrobe::Part& part) { return part.Tab() == "Hair"; });
             portrait.turn = 180;
-            portrait.frame = Rect::Between({-0.09F, 0.56F}, {0.09F, 0.685F});
-            portrait.size = {72, 50};
+            portrait.frame = frame;
+            portrait.size = Int2(frame.Size() * 400.0F);  // Four pixels to the centimetre.
             const Bitmap bare = photographer.Take(portrait);
             portrait.Wear(*sittings.GetWardrobe().Find(hair));
             EXPECT_TRUE(photographer.Take(portrait) == bare);
