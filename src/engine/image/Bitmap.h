@@ -29,6 +29,13 @@ public:
 
     Bitmap() = default;
     explicit Bitmap(Int2 size, Pixel fill = {});
+    // Said to throw nothing, which GLM's vectors do not say of themselves: a list of bitmaps would else copy every one
+    // of them as it grows, as a model's mipmaps did.
+    Bitmap(Bitmap&&) noexcept = default;
+    Bitmap& operator=(Bitmap&&) noexcept = default;
+    Bitmap(const Bitmap&) = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    ~Bitmap() = default;
 
     Int2 Size() const { return _size; }
     int Width() const { return _size.x; }
