@@ -87,6 +87,9 @@ std::string Encode(const Bitmap& bitmap, Effort effort, const Texts& texts) {
         png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
         png_set_compression_level(png, Z_BEST_SPEED);
         png_set_compression_strategy(png, Z_RLE);
+    } else {
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_level(png, Z_BEST_COMPRESSION);
     }
     if (!info || !Write(png, info, bitmap, texts)) bytes.clear();
     png_destroy_write_struct(&png, &info);

@@ -17,7 +17,8 @@ struct Header {
     Texts texts;
 };
 
-/// Fast is several times quicker and gives a somewhat larger file.
+/// Fast is several times quicker and gives a somewhat larger file. Small leaves the rows unfiltered, in which the flat
+/// colours of a drawing pack tighter than in filtered ones, and which decode in half the time.
 enum class Effort { Fast, Small };
 
 bool Matches(std::string_view bytes);
