@@ -5,6 +5,7 @@
 
 #include "bake/BakeKinds.h"
 #include "bake/core/Baker.h"
+#include "bake/picture/Svg.h"
 
 int main(int argc, char** argv) {
     Vorn::BakeOptions options;
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     const Vorn::BakeReport report = Vorn::Bake(Vorn::BakeKinds(), options);
+    Vorn::Svg::ReleaseFonts();  // Those of the other threads that drew went with them.
     for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);
     if (report.baked + report.fromCache > 0) {
         fmt::print("Baked {}, took {} from the cache, {} up to date\n", report.baked, report.fromCache, report.current);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
 
 #include "bake/core/BakeError.h"
 #include "bake/picture/SvgOutline.h"
@@ -41,6 +42,8 @@ Svg::Svg(std::string_view text, std::filesystem::path file) : _file(std::move(fi
         if (!rsvg_handle_has_sub(handle, reference.c_str())) throw BakeError(_file, line, "there is no " + reference);
     }
 }
+
+void Svg::ReleaseFonts() { pango_cairo_font_map_set_default(nullptr); }
 
 Bitmap Svg::Rasterise(const SvgFrame& frame) const {
     return Rasterise(frame, Int2(std::lround(frame.width * frame.density), std::lround(frame.height * frame.density)));

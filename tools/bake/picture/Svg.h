@@ -38,6 +38,11 @@ public:
     /// The whole drawing, stretched to so many pixels.
     Bitmap Rasterise(Int2 size) const { return Rasterise(Whole(), size); }
 
+    /// Lets go of the fonts that drawing text on the calling thread loaded. Pango keeps them until the thread ends,
+    /// which for the main thread comes after a sanitized build's leak check; and that check, unable to follow
+    /// fontconfig's links between the parts of a font's description, would report them lost.
+    static void ReleaseFonts();
+
 private:
     Bitmap Rasterise(const SvgFrame& frame, Int2 size) const;
 
