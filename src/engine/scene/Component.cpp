@@ -43,6 +43,7 @@ void Component::Destroy() {
     const auto owner = std::ranges::find(_object->_components, this, &std::unique_ptr<Component>::get);
     World::Instance().Bury(std::move(*owner));
     _object->_components.erase(owner);
+    _object->MarkReshaped();
 }
 
 void Component::Run(void (Component::*step)()) {

@@ -29,6 +29,7 @@ SceneObject& SceneObject::CreateAsleep(std::string name, SceneObject* parent) {
     object->_parent = parent;
     object->_layer = parent ? parent->_layer : 0;
     object->Siblings().push_back(object);
+    if (parent) parent->MarkReshaped();
     return *object;
 }
 
@@ -79,6 +80,7 @@ void SceneObject::Free() {
         component->Untrack();
     }
     std::erase(Siblings(), this);
+    if (_parent) _parent->MarkReshaped();
     _parent = nullptr;
     Untrack();
     World::Instance().Bury(std::unique_ptr<Tracked>(this));
@@ -148,9 +150,11 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     const Vec3 scale = WorldScale();
 
     std::erase(Siblings(), this);
+    if (_parent) _parent->MarkReshaped();
     _parent = parent;
     _persistent = false;
     Siblings().push_back(this);
+    if (_parent) _parent->MarkReshaped();
     MarkMoved();
 
     if (keep == Keep::World) {
@@ -172,10 +176,16 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     auto& siblings = Siblings();
     if (std::erase(siblings, this) == 0) return;
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+    if (_parent) _parent->MarkReshaped();
+}
+
+void SceneObject::MarkReshaped() {
+    for (SceneObject* object = this; object; object = object->_parent) ++object->_treeVersion;
 }
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component, const TypeInfo& info) {
     Component& added = *_components.emplace_back(std::move(component));
+    MarkReshaped();
     added._object = this;
     added._info = &info;
     if (auto* rectangle = dynamic_cast<RectTransform*>(&added)) {

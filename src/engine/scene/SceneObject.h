@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,9 @@ public:
     SceneObject* Find(std::string_view path) const;
     /// This, or anything below it, is `ancestor`'s.
     bool IsWithin(const SceneObject& ancestor) const;
+    /// Changes whenever this object or one below it gains or loses a child or a component, or has its children
+    /// reordered; so a list of what is below stays good while it holds.
+    std::uint64_t TreeVersion() const { return _treeVersion; }
     /// Becomes the parent's last child; naming the present parent changes nothing. Null is the top level.
     void SetParent(SceneObject* parent, Keep keep = Keep::Local);
     std::size_t SiblingIndex() const;
@@ -165,6 +169,7 @@ private:
     bool ShouldBeActive() const;
     void SpreadActive(std::vector<Ref<Component>>& changed);
     void MarkMoved();
+    void MarkReshaped();
     void UpdateWorldMatrix() const;
     Vec2 AnchorPoint() const;
     [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
@@ -188,6 +193,7 @@ private:
     Vec3 _scale{1};
     mutable Mat4 _worldMatrix;
     mutable bool _moved = true;  // When set, it is set on every descendant too.
+    std::uint64_t _treeVersion = 0;
 };
 
 }  // namespace Vorn
