@@ -8,6 +8,7 @@
 namespace Vorn {
 
 class MeshRenderer;
+class ModelGroup;
 class Sprite;
 class Texture;
 
@@ -22,6 +23,8 @@ public:
     virtual void Draw(const std::shared_ptr<Texture>& texture, const Mat4& toWorld, std::span<const Quad> quads) = 0;
     /// The whole of a ModelGroup appears where the first of its meshes is drawn.
     virtual void Draw(const MeshRenderer& mesh) = 0;
+    /// Draws each of the group's meshes that is active and enabled, in turn. No other group may lie above it.
+    virtual void Draw(const ModelGroup& models) = 0;
 
     /// Until the matching PopClip, only what lies inside the rectangle is drawn. Rounded corners are smooth, and a
     /// radius of half the size or more gives a circle or a pill. Of nested clips that are rounded or turned, the

@@ -19,7 +19,8 @@ public:
     /// The object that moves the mesh's bone of that index; null when the vertices move with this object.
     virtual const SceneObject* Bone(int /*index*/) const { return nullptr; }
 
-    void Draw(Painter& painter) override;
+    /// Final, since a ModelGroup hands its meshes to the painter without asking them.
+    void Draw(Painter& painter) final;
 
     /// A field that clones copy and data cannot give.
     struct MeshField {

@@ -20,6 +20,7 @@ void SkinnedMeshRenderer::BindTo(const SceneObject& skeleton) {
     _bones.clear();
     for (const std::string& name : BoneNames()) _bones.emplace_back(Skeleton::FindBone(skeleton, name));
     _rootBone = Skeleton::FindBone(skeleton, RootBoneName());
+    ++_bindingVersion;
 }
 
 const SceneObject* SkinnedMeshRenderer::Bone(int index) const {

@@ -101,6 +101,10 @@ void FramePainter::Draw(const MeshRenderer& mesh) {
     if (_opacity >= LeastAlpha) _layers.Add(mesh, _clips.back(), _opacity);
 }
 
+void FramePainter::Draw(const ModelGroup& models) {
+    if (_opacity >= LeastAlpha) _layers.Add(models, _clips.back(), _opacity);
+}
+
 void FramePainter::PushClip(const Mat4& toWorld, const Rect& rect, float cornerRadius) {
     const Projection projection = Project(toWorld);
     _clips.push_back(_clips.back().Within(projection(rect.Center()), projection.right * rect.width / 2.0F,

@@ -44,6 +44,7 @@ public:
     void Draw(const Sprite* sprite, const Mat4& toWorld, std::span<const Quad> quads) override;
     void Draw(const std::shared_ptr<Texture>& texture, const Mat4& toWorld, std::span<const Quad> quads) override;
     void Draw(const MeshRenderer& mesh) override;
+    void Draw(const ModelGroup& models) override;
     void PushClip(const Mat4& toWorld, const Rect& rect, float cornerRadius) override;
     void PopClip() override;
     bool IsVisible(const Mat4& toWorld, const Rect& rect) const override;

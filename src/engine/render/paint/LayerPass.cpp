@@ -41,6 +41,27 @@ void LayerPass::Add(const MeshRenderer& renderer, const Clip& clip, float opacit
     });
 }
 
+void LayerPass::Add(const ModelGroup& models, const Clip& clip, float opacity) {
+    const ModelRoster& roster = models.Roster();
+    MeshLayer* layer = nullptr;
+    for (const ModelRoster::Piece& piece : roster.Pieces()) {
+        const MeshRenderer& renderer = *piece.renderer;
+        if (!renderer.IsActiveAndEnabled()) continue;
+        const Color tint = renderer.Tint();
+        if (!renderer.GetMesh() || tint.a <= 0) continue;
+        if (!layer) {
+            _space.Begin(roster);
+            layer = &Take(models.Object(), clip, opacity).layer;
+        }
+        layer->Add(renderer.GetMesh(), tint, _space.MatrixAt(piece.object), [&](int index) -> const Mat4* {
+            const int bone = roster.BoneAt(piece, index);
+            if (bone >= 0) return &_space.MatrixAt(bone);
+            const SceneObject* asked = bone == ModelRoster::Ask ? renderer.Bone(index) : nullptr;
+            return asked ? &_space.MatrixOf(*asked) : nullptr;
+        });
+    }
+}
+
 LayerPass::Group& LayerPass::GroupOf(const SceneObject& object, const Clip& clip, float opacity) {
     // A group's meshes nearly always come one after another.
     if (_current < _groups.size() && object.IsWithin(*_groups[_current].object) &&
@@ -49,6 +70,10 @@ LayerPass::Group& LayerPass::GroupOf(const SceneObject& object, const Clip& clip
     }
     const SceneObject& root = OutermostGroup(object);
     _space.Begin(root);
+    return Take(root, clip, opacity);
+}
+
+LayerPass::Group& LayerPass::Take(const SceneObject& root, const Clip& clip, float opacity) {
     _current = std::ranges::find(_groups, &root, &Group::object) - _groups.begin();
     if (_current == _groups.size()) {
         _groups.push_back({.object = &root, .place = _batch.Reserve(), .clip = clip, .opacity = opacity});

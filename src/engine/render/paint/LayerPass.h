@@ -13,6 +13,7 @@
 namespace Vorn {
 
 class MeshRenderer;
+class ModelGroup;
 
 /// Draws each ModelGroup into a rectangle of its own off the screen, which then goes into the picture as one quad. That
 /// keeps groups from cutting into each other, lets them be clipped and faded whole, and smooths their edges by
@@ -32,6 +33,9 @@ public:
 
     /// The first mesh of a group reserves the group's place in the batch, and gives it its clip and opacity.
     void Add(const MeshRenderer& renderer, const Clip& clip, float opacity);
+    /// Adds each of the group's meshes that is active and enabled, as the other Add would one by one. No group may lie
+    /// above this one.
+    void Add(const ModelGroup& models, const Clip& clip, float opacity);
     /// Settles how the groups will be drawn. `view` is the part of the world that the viewport shows.
     void Plan(const Rect& view, Int2 viewportSize, Budget budget);
     /// Takes in the pictures that Flush would show.
@@ -57,6 +61,8 @@ private:
     };
 
     Group& GroupOf(const SceneObject& object, const Clip& clip, float opacity);
+    /// The group of that outermost object, which is new unless it had a mesh before. _space must have begun with it.
+    Group& Take(const SceneObject& root, const Clip& clip, float opacity);
     /// Where the group's own object is, in the viewport's pixels.
     Vec2 Origin(const Group& group) const;
     void Draw(const Group& group);

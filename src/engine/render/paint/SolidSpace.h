@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <vector>
 
-#include "engine/scene/SceneObject.h"
+#include "engine/render/model/ModelRoster.h"
 
 namespace Vorn {
 
@@ -13,8 +14,12 @@ class SolidSpace {
 public:
     /// Forgets the last group.
     void Begin(const SceneObject& group);
+    /// The same, for the group whose roster it is, whose objects MatrixAt then finds by their index. The roster must
+    /// last until the next Begin.
+    void Begin(const ModelRoster& roster);
     /// The reference lasts until the next Begin.
     const Mat4& MatrixOf(const SceneObject& object);
+    const Mat4& MatrixAt(int index);
 
 private:
     const Mat4& Compute(const SceneObject& object, bool aboveGroup);
@@ -22,6 +27,10 @@ private:
     // A doll has a few dozen objects, among which a search beats a hash.
     std::vector<const SceneObject*> _objects;
     std::deque<Mat4> _matrices;
+
+    const ModelRoster* _roster = nullptr;
+    std::vector<Mat4> _inRoster;
+    std::vector<std::uint8_t> _known;  // Of _inRoster.
 };
 
 }  // namespace Vorn

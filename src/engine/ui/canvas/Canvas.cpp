@@ -33,6 +33,11 @@ private:
         _painter.SetOpacity(inherited.opacity);
         renderer.Draw(_painter);
     }
+    void VisitModels(const ModelGroup& models, Inherited inherited) override {
+        if (inherited.opacity <= 0) return;
+        _painter.SetOpacity(inherited.opacity);
+        _painter.Draw(models);
+    }
     void EnterMask(const Mask& mask) override {
         _painter.PushClip(mask.Object().WorldMatrix(), mask.Object().Rectangle()->LocalRect(), mask.Radius());
     }

@@ -5,6 +5,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/model/MeshRenderer.h"
+#include "engine/render/model/ModelGroup.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/DepthOrder.h"
@@ -15,7 +17,7 @@
 namespace Vorn {
 namespace {
 
-enum class Role { None, Graphic, Renderer, Canvas, Group, Mask, DepthOrder };
+enum class Role { None, Graphic, Renderer, Canvas, Group, Mask, DepthOrder, Models };
 
 /// What a class of component means to a canvas.
 struct Traits {
@@ -35,6 +37,7 @@ Role RoleOf(const Component& component) {
     if (Is<Canvas>(component)) return Role::Canvas;
     if (Is<CanvasGroup>(component)) return Role::Group;
     if (Is<Mask>(component)) return Role::Mask;
+    if (Is<ModelGroup>(component)) return Role::Models;
     return Is<DepthOrder>(component) ? Role::DepthOrder : Role::None;
 }
 
@@ -62,6 +65,7 @@ struct CanvasWalk::Parts {
     }
 
     const Canvas* canvas = nullptr;
+    const ModelGroup* models = nullptr;  ///< Enabled or not, as either groups the meshes.
     const CanvasGroup* group = nullptr;
     const Mask* mask = nullptr;
     const HitFilter* filter = nullptr;
@@ -76,6 +80,7 @@ CanvasWalk::CanvasWalk() : _memory(Runtime::Get<Memory>()) {}
 void CanvasWalk::Run(const Canvas& canvas) {
     _canvas = &canvas;
     _memory.depths.clear();
+    _modelsAbove = 0;
     Visit(canvas.Object(), EnterAncestors(canvas.Object().Parent()));
     LeaveAncestors(canvas.Object().Parent());
 }
@@ -87,6 +92,7 @@ CanvasWalk::Parts CanvasWalk::PartsOf(const SceneObject& object) {
         if (component == object.Rectangle()) continue;
         const Traits traits = _memory.TraitsOf(*component);
         if (traits.role == Role::Canvas) parts.canvas = static_cast<const Canvas*>(component);
+        if (traits.role == Role::Models && !parts.models) parts.models = static_cast<const ModelGroup*>(component);
         parts.hasGraphic |= traits.role == Role::Graphic;
         if (!component->IsActiveAndEnabled()) continue;
 
@@ -104,6 +110,7 @@ CanvasWalk::Inherited CanvasWalk::EnterAncestors(const SceneObject* object) {
     if (!object) return {};
     const Inherited above = EnterAncestors(object->Parent());
     const Parts parts = PartsOf(*object);
+    if (parts.models) ++_modelsAbove;
     if (parts.filter) EnterFilter(*parts.filter);
     if (parts.mask) EnterMask(*parts.mask);
     return parts.Apply(above);
@@ -123,6 +130,9 @@ void CanvasWalk::Visit(SceneObject& object, Inherited inherited) {
     const bool nested = parts.canvas && parts.canvas != _canvas;
     if (nested && (!parts.canvas->IsEnabled() || parts.canvas->OverridesSorting())) return;
     inherited = parts.Apply(inherited);
+    // A doll is dozens of objects that hold nothing but meshes, which its roster lists without visiting each.
+    if (parts.models && _modelsAbove == 0 && IsBare(parts.models->Roster()))
+        return VisitModels(*parts.models, inherited);
 
     if (parts.filter) EnterFilter(*parts.filter);
     if (parts.handlesTouches && !parts.hasGraphic && object.Rectangle()) VisitTouchArea(object, inherited);
@@ -136,13 +146,29 @@ void CanvasWalk::Visit(SceneObject& object, Inherited inherited) {
     }
 
     if (parts.mask) EnterMask(*parts.mask);
+    if (parts.models) ++_modelsAbove;
     if (parts.byDepth) {
         VisitByDepth(object, inherited);
     } else {
         for (SceneObject* child : object.Children()) Visit(*child, inherited);
     }
+    if (parts.models) --_modelsAbove;
     if (parts.mask) LeaveMask();
     if (parts.filter) LeaveFilter();
+}
+
+bool CanvasWalk::IsBare(const ModelRoster& roster) {
+    return std::ranges::all_of(roster.Others(), [this](const Component* component) {
+        const Traits traits = _memory.TraitsOf(*component);
+        return (traits.role == Role::None || traits.role == Role::Models) && !traits.handlesTouches &&
+               !traits.filtersTouches;
+    });
+}
+
+void CanvasWalk::VisitModels(const ModelGroup& models, Inherited inherited) {
+    for (const ModelRoster::Piece& piece : models.Roster().Pieces()) {
+        if (piece.renderer->IsActiveAndEnabled()) VisitRenderer(*piece.renderer, inherited);
+    }
 }
 
 void CanvasWalk::VisitByDepth(const SceneObject& parent, Inherited inherited) {

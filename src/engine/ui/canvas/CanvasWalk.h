@@ -8,6 +8,8 @@ class Canvas;
 class Graphic;
 class HitFilter;
 class Mask;
+class ModelGroup;
+class ModelRoster;
 class Renderer;
 
 /// Goes through what a canvas shows, from back to front. Drawing and touching both use it, so they cannot disagree.
@@ -28,6 +30,9 @@ protected:
 
     virtual void VisitGraphic(Graphic& graphic, Inherited inherited) = 0;
     virtual void VisitRenderer(Renderer&, Inherited) {}
+    /// The outermost ModelGroup whose tree holds nothing else that a canvas heeds, in place of visiting it: by default
+    /// VisitRenderer for each of its meshes that is active and enabled.
+    virtual void VisitModels(const ModelGroup& models, Inherited inherited);
     /// An object that handles touches and has a rectangle but no graphic.
     virtual void VisitTouchArea(SceneObject&, Inherited) {}
 
@@ -45,10 +50,12 @@ private:
     Inherited EnterAncestors(const SceneObject* object);
     void LeaveAncestors(const SceneObject* object);
     void Visit(SceneObject& object, Inherited inherited);
+    bool IsBare(const ModelRoster& roster);
     void VisitByDepth(const SceneObject& parent, Inherited inherited);
 
     Memory& _memory;
     const Canvas* _canvas = nullptr;
+    int _modelsAbove = 0;  // Objects with a ModelGroup above the one being visited.
 };
 
 }  // namespace Vorn
