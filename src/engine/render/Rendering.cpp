@@ -40,10 +40,17 @@ std::vector<Drawable*> TopDrawables() {
     for (const Drawable* drawable : drawables) {
         if (drawable->DrawsDescendants()) hosts.push_back(&drawable->Object());
     }
-    std::erase_if(drawables, [&hosts](const Drawable* drawable) {
+    // An object on the way up to a host, and so below it. A doll's meshes are siblings, enabled one after another, so
+    // the one before has nearly always shown that this one is hosted too.
+    const SceneObject* hosted = nullptr;
+    std::erase_if(drawables, [&hosts, &hosted](const Drawable* drawable) {
         if (drawable->DrawsDescendants()) return false;
-        for (const SceneObject* above = &drawable->Object(); above; above = above->Parent()) {
-            if (std::find(hosts.begin(), hosts.end(), above) != hosts.end()) return true;
+        const SceneObject& object = drawable->Object();
+        for (const SceneObject* above = &object; above; above = above->Parent()) {
+            if (above == hosted || std::find(hosts.begin(), hosts.end(), above) != hosts.end()) {
+                hosted = above == &object ? above : object.Parent();
+                return true;
+            }
         }
         return false;
     });
