@@ -4,6 +4,7 @@
 #include "RenderTest.h"
 #include "engine/image/Png.h"
 #include "engine/render/model/Animation.h"
+#include "engine/render/model/ModelGroup.h"
 #include "engine/render/model/ModelInstance.h"
 #include "engine/render/model/ModelStudio.h"
 #include "engine/render/model/SkinnedMeshRenderer.h"
@@ -98,49 +99,64 @@ TEST_F(ModelTest, TheWindowsFingerprintFollowsAModelsPlaceAndColour) {
 }
 
 TEST_F(ModelTest, ACrowdsGroupsTakeTurnsAndTheOneLeftOutShowsItsLastPoseWhereverItSlides) {
-    // Sixteen pixels to a metre: each card is 16 wide and stands on the ground at y = 8.
-    std::vector<SceneObject*> stands, arms;
-    std::vector<MeshRenderer*> cards;
-    for (const float x : {12.0F, 36.0F}) {
-        SceneObject& stand = Stand();
-        stand.SetLocalPosition({x, 8, 0});
-        stand.AddComponent<ModelGroup>();
-        SceneObject& card = Card()->Instantiate(&stand);
-        cards.push_back(card.GetComponentsInChildren<MeshRenderer>().front());
-        arms.push_back(card.Find("Root/Arm"));
-        stands.push_back(&stand);
-    }
     FramePainter& painter = FramePainter::Instance();
-    const auto frame = [&] {
-        const RenderTarget target(Gpu::Instance(), {64, 64});
-        painter.BeginFrame(target.Whole(), {SpriteCache::Patience::Wait, {.samples = 1e6F, .heldTriangles = 0}});
-        painter.BeginView({0, 0, 64, 64});
-        for (const MeshRenderer* card : cards) painter.Draw(*card);
-        painter.EndView();
-        painter.EndFrame();
-        return std::pair(target.Read(), painter.FrameFingerprint());
-    };
+    using Reds = std::vector<bool>;
     const auto redAt = [](const Bitmap& screen, std::initializer_list<int> xs) {
-        std::vector<bool> red;
+        Reds red;
         for (const int x : xs) red.push_back(At(screen, x, 16) == Red);
         return red;
     };
-    using Reds = std::vector<bool>;
+    // A canvas hands a group over whole, and is spared posing the one left out; elsewhere its meshes come one by one.
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "whole groups" : "mesh by mesh");
+        // Sixteen pixels to a metre: each card is 16 wide and stands on the ground at y = 8.
+        std::vector<SceneObject*> stands, arms;
+        std::vector<const ModelGroup*> groups;
+        std::vector<const MeshRenderer*> cards;
+        for (const float x : {12.0F, 36.0F}) {
+            SceneObject& stand = Stand();
+            stand.SetLocalPosition({x, 8, 0});
+            groups.push_back(&stand.AddComponent<ModelGroup>());
+            SceneObject& card = Card()->Instantiate(&stand);
+            cards.push_back(card.GetComponentsInChildren<MeshRenderer>().front());
+            arms.push_back(card.Find("Root/Arm"));
+            stands.push_back(&stand);
+        }
+        const auto frame = [&] {
+            const RenderTarget target(Gpu::Instance(), {64, 64});
+            painter.BeginFrame(target.Whole(), {SpriteCache::Patience::Wait, {.samples = 1e6F, .heldTriangles = 0}});
+            painter.BeginView({0, 0, 64, 64});
+            for (std::size_t i = 0; i < groups.size(); ++i) {
+                if (whole) {
+                    painter.Draw(*groups[i]);
+                } else {
+                    painter.Draw(*cards[i]);
+                }
+            }
+            painter.EndView();
+            painter.EndFrame();
+            return std::pair(target.Read(), painter.FrameFingerprint());
+        };
 
-    EXPECT_EQ(redAt(frame().first, {10, 30, 50}), Reds({true, true, false})) << "both drawn, at 4 and at 28";
-    for (SceneObject* arm : arms) arm->SetLocalPosition({0.5F, 0, 0});  // 8 pixels to the right.
-    const auto [second, secondPrint] = frame();
-    EXPECT_EQ(redAt(second, {10, 24, 50}), Reds({true, false, true})) << "the first in its old pose";
-    const auto [third, thirdPrint] = frame();
-    EXPECT_EQ(redAt(third, {10, 24, 50}), Reds({false, true, true})) << "the first anew, the second as it was";
-    EXPECT_NE(thirdPrint, secondPrint) << "a window that skipped this frame would keep the old pose";
-    EXPECT_EQ(frame().second, thirdPrint) << "with both up to date, nothing changes";
+        EXPECT_EQ(redAt(frame().first, {10, 30, 50}), Reds({true, true, false})) << "both drawn, at 4 and at 28";
+        for (SceneObject* arm : arms) arm->SetLocalPosition({0.5F, 0, 0});  // 8 pixels to the right.
+        const auto [second, secondPrint] = frame();
+        EXPECT_EQ(redAt(second, {10, 24, 50}), Reds({true, false, true})) << "the first in its old pose";
+        const auto [third, thirdPrint] = frame();
+        EXPECT_EQ(redAt(third, {10, 24, 50}), Reds({false, true, true})) << "the first anew, the second as it was";
+        EXPECT_NE(thirdPrint, secondPrint) << "a window that skipped this frame would keep the old pose";
+        EXPECT_EQ(frame().second, thirdPrint) << "with both up to date, nothing changes";
 
-    for (SceneObject* stand : stands) stand->SetLocalPosition(stand->LocalPosition() + Vec3(4, 0, 0));
-    EXPECT_EQ(redAt(frame().first, {14, 30, 54}), Reds({false, true, true})) << "the second slides as it was drawn";
-    // The first one's turn to rest comes, but mirrored it must be drawn anew.
-    stands[0]->SetLocalScale({-16, 16, 16});
-    EXPECT_EQ(redAt(frame().first, {6, 24}), Reds({true, false}));
+        for (SceneObject* stand : stands) stand->SetLocalPosition(stand->LocalPosition() + Vec3(4, 0, 0));
+        EXPECT_EQ(redAt(frame().first, {14, 30, 54}), Reds({false, true, true})) << "the second slides as drawn";
+        // The first one's turn to rest comes, but mirrored it must be drawn anew.
+        stands[0]->SetLocalScale({-16, 16, 16});
+        EXPECT_EQ(redAt(frame().first, {6, 24}), Reds({true, false}));
+
+        for (SceneObject* stand : stands) stand->Destroy();
+        groups.clear();
+        frame();  // Showing nothing, it holds nothing for the next.
+    }
 }
 
 TEST_F(ModelTest, ABlendedPatchLiesOverOpaquePartsThatComeAfterIt) {

@@ -50,6 +50,7 @@ void FramePainter::BeginFrame(const Viewport& viewport, Quality quality, Output 
 void FramePainter::BeginView(const Rect& view) {
     _view = view;
     _pixelsPerUnit = Vec2(_viewport.size) / view.Size();
+    _layers.BeginView(view, _viewport.size);
     Reset();
 }
 
@@ -63,7 +64,7 @@ void FramePainter::Reset() {
 }
 
 void FramePainter::EndView() {
-    _layers.Plan(_view, _viewport.size, _budget);
+    _layers.Plan(_budget);
     _fingerprint.Add(_view);
     _batch.AddTo(_fingerprint);
     _layers.AddTo(_fingerprint);

@@ -21,6 +21,11 @@ float SamplesFor(float pixels, float budget) {
     return pixels <= 4 * budget ? 1 : std::sqrt(4 * budget / pixels);
 }
 
+void AddDress(Fingerprint& print, const Mesh* mesh, Color tint) {
+    print.Add(mesh);
+    print.Add(tint);
+}
+
 const SceneObject& OutermostGroup(const SceneObject& object) {
     const SceneObject* group = &object;
     for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
@@ -31,11 +36,19 @@ const SceneObject& OutermostGroup(const SceneObject& object) {
 
 }  // namespace
 
+void LayerPass::BeginView(const Rect& view, Int2 viewportSize) {
+    _view = view;
+    _viewportSize = viewportSize;
+    _pixelsPerUnit = Vec2(viewportSize) / view.Size();
+    _resting = 0;
+}
+
 void LayerPass::Add(const MeshRenderer& renderer, const Clip& clip, float opacity) {
     const Color tint = renderer.Tint();
     if (!renderer.GetMesh() || tint.a <= 0) return;
-    MeshLayer& layer = GroupOf(renderer.Object(), clip, opacity).layer;
-    layer.Add(renderer.GetMesh(), tint, _space.MatrixOf(renderer.Object()), [&](int index) {
+    Group& group = GroupOf(renderer.Object(), clip, opacity);
+    group.triangles += renderer.GetMesh()->indices.size() / 3;
+    group.layer.Add(renderer.GetMesh(), tint, _space.MatrixOf(renderer.Object()), [&](int index) {
         const SceneObject* bone = renderer.Bone(index);
         return bone ? &_space.MatrixOf(*bone) : nullptr;
     });
@@ -43,18 +56,30 @@ void LayerPass::Add(const MeshRenderer& renderer, const Clip& clip, float opacit
 
 void LayerPass::Add(const ModelGroup& models, const Clip& clip, float opacity) {
     const ModelRoster& roster = models.Roster();
-    MeshLayer* layer = nullptr;
+    _pieces.clear();
+    Fingerprint dress;
+    std::size_t triangles = 0;
     for (const ModelRoster::Piece& piece : roster.Pieces()) {
         const MeshRenderer& renderer = *piece.renderer;
         if (!renderer.IsActiveAndEnabled()) continue;
         const Color tint = renderer.Tint();
         if (!renderer.GetMesh() || tint.a <= 0) continue;
-        if (!layer) {
-            _space.Begin(roster);
-            layer = &Take(models.Object(), clip, opacity).layer;
-        }
-        layer->Add(renderer.GetMesh(), tint, _space.MatrixAt(piece.object), [&](int index) -> const Mat4* {
-            const int bone = roster.BoneAt(piece, index);
+        _pieces.emplace_back(&piece, tint);
+        AddDress(dress, renderer.GetMesh().get(), tint);
+        triangles += renderer.GetMesh()->indices.size() / 3;
+    }
+    if (_pieces.empty()) return;
+    _space.Begin(roster);
+    Group& group = Take(models.Object(), clip, opacity);
+    group.triangles += triangles;
+    if (group.layer.parts.empty()) {
+        group.held = Rest(group, dress.Value());
+        if (group.held) return;
+    }
+    for (const auto& [piece, tint] : _pieces) {
+        const MeshRenderer& renderer = *piece->renderer;
+        group.layer.Add(renderer.GetMesh(), tint, _space.MatrixAt(piece->object), [&](int index) -> const Mat4* {
+            const int bone = roster.BoneAt(*piece, index);
             if (bone >= 0) return &_space.MatrixAt(bone);
             const SceneObject* asked = bone == ModelRoster::Ask ? renderer.Bone(index) : nullptr;
             return asked ? &_space.MatrixOf(*asked) : nullptr;
@@ -82,16 +107,24 @@ LayerPass::Group& LayerPass::Take(const SceneObject& root, const Clip& clip, flo
     return _groups[_current];
 }
 
-void LayerPass::Plan(const Rect& view, Int2 viewportSize, Budget budget) {
-    _view = view;
-    _pixelsPerUnit = Vec2(viewportSize) / view.Size();
+void LayerPass::Plan(Budget budget) {
     float area = 0;
     std::size_t triangles = 0;
     std::size_t shown = 0;
     for (Group& group : _groups) {
+        triangles += group.triangles;
+        if (group.held) {
+            const Vec2 moved = Origin(group) - group.held->origin;
+            const Rect pixels = Rect::Between(group.held->pixels.Min() + moved, group.held->pixels.Max() + moved);
+            if (!group.clip.Touches(pixels.Min(), pixels.Max())) continue;
+            group.pixels = pixels;
+            area += pixels.width * pixels.height;
+            ++shown;
+            continue;
+        }
         const float line = group.layer.Outline();
-        const Vec2 low = (Vec2(group.layer.min) - line - view.Min()) * _pixelsPerUnit;
-        const Vec2 high = (Vec2(group.layer.max) + line - view.Min()) * _pixelsPerUnit;
+        const Vec2 low = (Vec2(group.layer.min) - line - _view.Min()) * _pixelsPerUnit;
+        const Vec2 high = (Vec2(group.layer.max) + line - _view.Min()) * _pixelsPerUnit;
         if (!(low.x < high.x && low.y < high.y && group.clip.Touches(low, high))) continue;
         const Rect whole = Rect::Between(glm::floor(low) - 1.0F, glm::ceil(high) + 1.0F);
         group.pixels =
@@ -102,9 +135,7 @@ void LayerPass::Plan(const Rect& view, Int2 viewportSize, Budget budget) {
         Fingerprint dress;
         Fingerprint look;
         for (const MeshLayer::Part& part : group.layer.parts) {
-            triangles += part.mesh->indices.size() / 3;
-            dress.Add(part.mesh.get());
-            dress.Add(part.tint);
+            AddDress(dress, part.mesh.get(), part.tint);
             look.Add(part.firstRow);
             look.Add(part.mirrored);
         }
@@ -117,18 +148,17 @@ void LayerPass::Plan(const Rect& view, Int2 viewportSize, Budget budget) {
         group.look = look.Value();
     }
 
-    const int most = _gpu.MaxTextureSize() / std::max(viewportSize.x, viewportSize.y);
+    const int most = _gpu.MaxTextureSize() / std::max(_viewportSize.x, _viewportSize.y);
     _samples = std::min(SamplesFor(area, budget.samples), static_cast<float>(std::max(most, 1)));
     _outline = triangles <= budget.shellTriangles ? ToonShader::Outline::Shell : ToonShader::Outline::Rim;
     _holding = triangles > budget.heldTriangles;
     if (!_holding) return;
     // Those that the last frame drew go without this time, but no more than half, so that the two halves take turns.
-    std::size_t resting = 0;
     for (Group& group : _groups) {
-        if (resting == shown / 2) break;
-        if (group.pixels.width <= 0) continue;
+        if (_resting >= shown / 2) break;
+        if (group.pixels.width <= 0 || group.held) continue;
         group.held = _held.Find(*group.object, group.dress, group.matrix, _pixelsPerUnit);
-        if (group.held) ++resting;
+        if (group.held) ++_resting;
     }
 }
 
@@ -148,6 +178,7 @@ void LayerPass::Flush() {
     const FrameJournal::Note note("draw models");
     for (const Group& group : std::exchange(_groups, {})) {
         if (group.pixels.width <= 0) continue;
+        ++_shownThisFrame;
         if (group.held) {
             Show(group, *group.held);
         } else {
@@ -160,8 +191,17 @@ void LayerPass::EndFrame() {
     const int written = _held.Generation();
     _pages[written].EndFrame();
     _held.EndFrame();
+    _shownLastFrame = std::exchange(_shownThisFrame, 0);
     // Without a crowd the other pages are spare, and go in time.
     if (_held.Generation() == written) _pages[1 - written].EndFrame();
+}
+
+const HeldPictures::Picture* LayerPass::Rest(const Group& group, std::uint64_t dress) {
+    // Half of those that the last frame showed, as the plan would choose them, but before any is posed.
+    if (_resting >= _shownLastFrame / 2) return nullptr;
+    const HeldPictures::Picture* picture = _held.Find(*group.object, dress, group.matrix, _pixelsPerUnit);
+    if (picture) ++_resting;
+    return picture;
 }
 
 Vec2 LayerPass::Origin(const Group& group) const { return (Vec2(group.matrix[3]) - _view.Min()) * _pixelsPerUnit; }

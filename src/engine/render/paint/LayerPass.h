@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/render/paint/HeldPictures.h"
@@ -31,13 +32,15 @@ public:
     LayerPass(Gpu& gpu, QuadBatch& batch, ToonShader& shader)
         : _gpu(gpu), _batch(batch), _shader(shader), _pages{LayerPages(gpu), LayerPages(gpu, false)} {}
 
+    /// Before the meshes of a view, which is the part of the world that the viewport shows.
+    void BeginView(const Rect& view, Int2 viewportSize);
     /// The first mesh of a group reserves the group's place in the batch, and gives it its clip and opacity.
     void Add(const MeshRenderer& renderer, const Clip& clip, float opacity);
-    /// Adds each of the group's meshes that is active and enabled, as the other Add would one by one. No group may lie
-    /// above this one.
+    /// Adds each of the group's meshes that is active and enabled, as the other Add would one by one, unless the group
+    /// is to show what the last frame drew of it: then they are not even posed. No group may lie above this one.
     void Add(const ModelGroup& models, const Clip& clip, float opacity);
-    /// Settles how the groups will be drawn. `view` is the part of the world that the viewport shows.
-    void Plan(const Rect& view, Int2 viewportSize, Budget budget);
+    /// Settles how the groups will be drawn.
+    void Plan(Budget budget);
     /// Takes in the pictures that Flush would show.
     void AddTo(Fingerprint& print) const;
     /// Draws the groups as planned, and fills their places.
@@ -52,6 +55,7 @@ private:
         Clip clip;
         float opacity;
         MeshLayer layer;
+        std::size_t triangles = 0;
         Mat4 matrix;             // Of the group's own object.
         Rect pixels;             // Whole ones; empty when it is out of sight.
         bool cut = false;        // By the clip.
@@ -63,6 +67,8 @@ private:
     Group& GroupOf(const SceneObject& object, const Clip& clip, float opacity);
     /// The group of that outermost object, which is new unless it had a mesh before. _space must have begun with it.
     Group& Take(const SceneObject& root, const Clip& clip, float opacity);
+    /// The picture from the last frame that the group may show in this one, which is then spared its posing.
+    const HeldPictures::Picture* Rest(const Group& group, std::uint64_t dress);
     /// Where the group's own object is, in the viewport's pixels.
     Vec2 Origin(const Group& group) const;
     void Draw(const Group& group);
@@ -77,9 +83,15 @@ private:
     std::vector<Group> _groups;
     std::size_t _current = 0;  // The group that _space is for.
 
-    // From the plan.
     Rect _view;
+    Int2 _viewportSize;
     Vec2 _pixelsPerUnit;
+    std::vector<std::pair<const ModelRoster::Piece*, Color>> _pieces;  // Of a group, with their tints.
+    std::size_t _resting = 0;                                          // Of the groups in this view.
+    std::size_t _shownThisFrame = 0;
+    std::size_t _shownLastFrame = 0;
+
+    // From the plan.
     float _samples = 1;
     ToonShader::Outline _outline = ToonShader::Outline::Shell;
     bool _holding = false;
