@@ -114,8 +114,7 @@ void LayerPass::Plan(Budget budget) {
     for (Group& group : _groups) {
         triangles += group.triangles;
         if (group.held) {
-            const Vec2 moved = Origin(group) - group.held->origin;
-            const Rect pixels = Rect::Between(group.held->pixels.Min() + moved, group.held->pixels.Max() + moved);
+            const Rect pixels = Placed(group, *group.held);
             if (!group.clip.Touches(pixels.Min(), pixels.Max())) continue;
             group.pixels = pixels;
             area += pixels.width * pixels.height;
@@ -230,9 +229,13 @@ void LayerPass::Draw(const Group& group) {
     if (_holding && !group.cut) _held.Hold(*group.object, picture);
 }
 
-void LayerPass::Show(const Group& group, const HeldPictures::Picture& picture) {
+Rect LayerPass::Placed(const Group& group, const HeldPictures::Picture& picture) const {
     const Vec2 moved = Origin(group) - picture.origin;
-    const Rect pixels = Rect::Between(picture.pixels.Min() + moved, picture.pixels.Max() + moved);
+    return Rect::Between(picture.pixels.Min() + moved, picture.pixels.Max() + moved);
+}
+
+void LayerPass::Show(const Group& group, const HeldPictures::Picture& picture) {
+    const Rect pixels = Placed(group, picture);
     const Color fade = Color::White().WithAlpha(group.opacity);
     _batch.Fill(group.place,
                 Quad::Of(pixels, fade, {picture.uvLow.x, picture.uvHigh.y}, {picture.uvHigh.x, picture.uvLow.y}),

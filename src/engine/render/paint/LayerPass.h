@@ -71,6 +71,8 @@ private:
     const HeldPictures::Picture* Rest(const Group& group, std::uint64_t dress);
     /// Where the group's own object is, in the viewport's pixels.
     Vec2 Origin(const Group& group) const;
+    /// Where the picture goes now that the group has slid on since it was drawn.
+    Rect Placed(const Group& group, const HeldPictures::Picture& picture) const;
     void Draw(const Group& group);
     void Show(const Group& group, const HeldPictures::Picture& picture);
 
