@@ -86,5 +86,25 @@ TEST_F(DressingTest, NoAnkleShowsFromBehindAKneelingDoll) {
     }
 }
 
+TEST_F(DressingTest, NoShinShowsThroughAMermaidsTailAtAWideStride) {
+    // The tail's middle follows both legs, so the leg that strides past the other pulls out of it wherever it is
+    // shared too widely.
+    const std::pair<const char*, float> strides[] = {{"run", 0.0F}, {"run", 0.35F}, {"hop", 0.0F}};
+    for (const auto& [motion, time] : strides) {
+        for (const float turn : {0.0F, 90.0F, 180.0F, 270.0F}) {
+            SCOPED_TRACE(testing::Message() << motion << " at " << time << ", turned " << turn);
+            Portrait portrait = Girl({MermaidSet});
+            portrait.motion = std::string("AvatarAnimation/") + motion;
+            portrait.time = time;
+            portrait.turn = turn;
+            portrait.frame = Rect::Between({-0.3F, 0}, {0.3F, 0.45F});
+            portrait.size = {180, 135};
+            const Bitmap peach = photographer.Take(portrait);
+            portrait.Wear(*sittings.GetWardrobe().Find(CocoaFace));
+            EXPECT_EQ(SkinShown(peach, photographer.Take(portrait)), 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Vorn
