@@ -24,6 +24,8 @@ bool BreaksAnywhere(char32_t code) {
 
 bool IsKana(char32_t code) { return code >= 0x3041 && code <= 0x30FF; }
 
+bool IsHiragana(char32_t code) { return code >= 0x3041 && code <= 0x309F; }
+
 /// A word borrowed into katakana reads as one word, so it is not split while a break can be had elsewhere.
 bool IsKatakana(char32_t code) { return code >= 0x30A1 && code <= 0x30FF && code != U'・'; }
 
@@ -51,6 +53,11 @@ bool EndsAPhrase(char32_t before) {
            before == U'！' || before == U'？';
 }
 
+/// Unspaced Japanese begins its words with Han or katakana and ends them in hiragana, so a run of hiragana is most
+/// often a word's ending and the particles after it. Breaking inside one would split "コピーしたよ" after "し", where
+/// the line could have ended after "コピー"; it is done only where the run would not fit on a line of its own.
+bool InsideHiragana(char32_t before, char32_t after) { return IsHiragana(before) && IsHiragana(after); }
+
 /// Thai leaves no space between words, so it takes a dictionary to find them.
 void MarkThaiWords(const std::vector<Character>& characters, std::vector<LineStart>& breaks) {
     std::wstring wide;
@@ -72,8 +79,10 @@ std::vector<LineStart> LineBreaks(std::string_view paragraph) {
     const bool phrases = SpacesItsPhrases(characters);
     for (std::size_t i = 1; i < characters.size(); ++i) {
         const char32_t before = characters[i - 1].code;
-        if (!MayBreakBetween(before, characters[i].code)) continue;
-        breaks[characters[i].byte] = !phrases || EndsAPhrase(before) ? LineStart::Allowed : LineStart::InPhrase;
+        const char32_t after = characters[i].code;
+        if (!MayBreakBetween(before, after)) continue;
+        const bool inside = phrases ? !EndsAPhrase(before) : InsideHiragana(before, after);
+        breaks[characters[i].byte] = inside ? LineStart::InPhrase : LineStart::Allowed;
     }
     if (std::ranges::any_of(characters, IsThai, &Character::code)) MarkThaiWords(characters, breaks);
     return breaks;
