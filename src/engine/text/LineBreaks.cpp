@@ -29,12 +29,14 @@ bool IsHiragana(char32_t code) { return code >= 0x3041 && code <= 0x309F; }
 /// A word borrowed into katakana reads as one word, so it is not split while a break can be had elsewhere.
 bool IsKatakana(char32_t code) { return code >= 0x30A1 && code <= 0x30FF && code != U'・'; }
 
-/// Japanese for children puts a space after each phrase, since it has few Han characters to show where words end.
-/// Such a paragraph breaks at its spaces and after its commas and stops, as one with whole words does, and inside a
-/// phrase only where that phrase would not fit on a line of its own.
+/// Japanese for children puts a space after each phrase, since it has few Han characters to show where words end, and
+/// Thai puts one between phrases but none between words. Such a paragraph breaks at its spaces and after its commas
+/// and stops, as one with whole words does, and inside a phrase only where that phrase would not fit on a line of its
+/// own.
 bool SpacesItsPhrases(const std::vector<Character>& characters) {
+    const auto unspaced = [](char32_t code) { return IsKana(code) || IsThai(code); };
     for (std::size_t i = 1; i + 1 < characters.size(); ++i) {
-        if (characters[i].code == ' ' && (IsKana(characters[i - 1].code) || IsKana(characters[i + 1].code)))
+        if (characters[i].code == ' ' && (unspaced(characters[i - 1].code) || unspaced(characters[i + 1].code)))
             return true;
     }
     return false;
@@ -58,16 +60,18 @@ bool EndsAPhrase(char32_t before) {
 /// the line could have ended after "コピー"; it is done only where the run would not fit on a line of its own.
 bool InsideHiragana(char32_t before, char32_t after) { return IsHiragana(before) && IsHiragana(after); }
 
-/// Thai leaves no space between words, so it takes a dictionary to find them.
-void MarkThaiWords(const std::vector<Character>& characters, std::vector<LineStart>& breaks) {
+/// Thai leaves no space between words, so it takes a dictionary to find them. A word starts a line as `word` says,
+/// or as freely as a space before it already lets it.
+void MarkThaiWords(const std::vector<Character>& characters, LineStart word, std::vector<LineStart>& breaks) {
     std::wstring wide;
     for (const Character& character : characters)
         wide += static_cast<wchar_t>(IsThai(character.code) ? character.code : ' ');
     std::vector<int> starts(wide.size());
     starts.resize(static_cast<std::size_t>(th_brk_wc_find_breaks(nullptr, wide.c_str(), starts.data(), starts.size())));
     for (const std::size_t start : starts) {
-        if (start > 0 && start < wide.size() && IsThai(characters[start].code))
-            breaks[characters[start].byte] = LineStart::Allowed;
+        if (start == 0 || start >= wide.size() || !IsThai(characters[start].code)) continue;
+        LineStart& marked = breaks[characters[start].byte];
+        marked = std::max(marked, word);
     }
 }
 
@@ -84,7 +88,8 @@ std::vector<LineStart> LineBreaks(std::string_view paragraph) {
         const bool inside = phrases ? !EndsAPhrase(before) : InsideHiragana(before, after);
         breaks[characters[i].byte] = inside ? LineStart::InPhrase : LineStart::Allowed;
     }
-    if (std::ranges::any_of(characters, IsThai, &Character::code)) MarkThaiWords(characters, breaks);
+    if (std::ranges::any_of(characters, IsThai, &Character::code))
+        MarkThaiWords(characters, phrases ? LineStart::InPhrase : LineStart::Allowed, breaks);
     return breaks;
 }
 

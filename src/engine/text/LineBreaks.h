@@ -9,8 +9,8 @@ namespace Vorn {
 /// Whether a new line may start at a character.
 enum class LineStart : std::uint8_t {
     Never,
-    /// Inside a phrase of Japanese that is spaced into phrases, or inside a run of hiragana: taken only by a phrase too
-    /// long for a line of its own.
+    /// Inside a phrase of Japanese or Thai that is spaced into phrases, or inside a run of hiragana: taken only by a
+    /// phrase too long for a line of its own.
     InPhrase,
     Allowed,
 };
