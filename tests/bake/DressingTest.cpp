@@ -40,16 +40,17 @@ constexpr int LongBlackHair = 513, WavyHair = 505, Backpack = 1001, BearBag = 10
 constexpr int CocoaFace = 107, Jeans = 702, Flares = 726, Sneakers = 802, Slippers = 809, BunnySet = 1162,
               MermaidSet = 1169;
 
-TEST_F(DressingTest, NoLongHairHangsOutBelowTheMiddleOfABagOrTheHeartOfAPairOfWings) {
-    // From behind, just below the middle of a bag, or below the heart between a pair of wings: whatever the hair adds
-    // there shows under them.
+TEST_F(DressingTest, NoLongHairShowsBelowTheMiddleOfABagOrAroundTheHeartOfAPairOfWings) {
+    // From behind, just below the middle of a bag, or below the heart between a pair of wings, or beside it where the
+    // upper feathers spring from it: whatever the hair adds there shows under or over them.
     const Rect belowBag = Rect::Between({-0.09F, 0.56F}, {0.09F, 0.685F});
     const Rect belowHeart = Rect::Between({-0.06F, 0.66F}, {0.06F, 0.76F});
-    const std::pair<int, Rect> bags[] = {{Backpack, belowBag},
-                                         {BearBag, belowBag},
-                                         {AngelWings, belowHeart},
-                                         {FairyWings, belowHeart},
-                                         {FairySet, belowHeart}};
+    // Either side of the notch above the angel's heart, where the hair between the feathers shows.
+    const Rect leftOfNotch = Rect::Between({-0.045F, 0.892F}, {-0.02F, 0.91F});
+    const Rect rightOfNotch = Rect::Between({0.02F, 0.892F}, {0.045F, 0.91F});
+    const std::pair<int, Rect> bags[] = {
+        {Backpack, belowBag},       {BearBag, belowBag},      {AngelWings, belowHeart}, {AngelWings, leftOfNotch},
+        {AngelWings, rightOfNotch}, {FairyWings, belowHeart}, {FairySet, belowHeart}};
     for (const int hair : {LongBlackHair, WavyHair}) {
         for (const auto& [bag, frame] : bags) {
             SCOPED_TRACE(testing::Message() << "hair " << hair << ", bag " << bag);
