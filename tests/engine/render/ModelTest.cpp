@@ -159,6 +159,49 @@ TEST_F(ModelTest, ACrowdsGroupsTakeTurnsAndTheOneLeftOutShowsItsLastPoseWherever
     }
 }
 
+TEST_F(ModelTest, ACrowdsGroupThatShowsItsLastPictureIsPosedOnlyWhenItIsDrawnAgain) {
+    FramePainter& painter = FramePainter::Instance();
+    std::vector<const ModelGroup*> groups;
+    std::vector<const SceneObject*> arms;
+    for (const float x : {12.0F, 36.0F}) {
+        SceneObject& stand = Stand();
+        stand.SetLocalPosition({x, 8, 0});
+        groups.push_back(&stand.AddComponent<ModelGroup>());
+        SceneObject& card = Card()->Instantiate(&stand);
+        card.RequireComponent<Animation>().SetSpeed(0.25F / FrameSeconds);  // Half a metre, 8 pixels, a frame.
+        arms.push_back(card.Find("Root/Arm"));
+    }
+    const auto frame = [&] {
+        const RenderTarget target(Gpu::Instance(), {64, 64});
+        painter.BeginFrame(target.Whole(), {SpriteCache::Patience::Wait, {.samples = 1e6F, .heldTriangles = 0}});
+        painter.BeginView({0, 0, 64, 64});
+        for (const ModelGroup* group : groups) painter.Draw(*group);
+        painter.EndView();
+        painter.EndFrame();
+        return target.Read();
+    };
+    const auto armsAt = [&] { return std::vector{arms[0]->LocalPosition().x, arms[1]->LocalPosition().x}; };
+    using Xs = std::vector<float>;
+
+    frame();
+    Frames();
+    EXPECT_EQ(armsAt(), Xs({0, 0})) << "either may show this picture next, so neither is posed yet";
+    const Bitmap second = frame();
+    EXPECT_EQ(armsAt(), Xs({0, 0.5F})) << "the first shows its picture, the second is drawn as its clock says";
+    EXPECT_EQ(At(second, 10, 16), Red);
+    EXPECT_EQ(At(second, 30, 16), Nothing);
+    EXPECT_EQ(At(second, 50, 16), Red);
+
+    Frames();
+    EXPECT_EQ(armsAt(), Xs({1, 0.5F}));
+    // A keepsake draws every pose as it is now, the one that waited too.
+    const Bitmap keepsake = Capture();
+    EXPECT_EQ(armsAt(), Xs({1, 1}));
+    EXPECT_EQ(At(keepsake, 10, 16), Nothing);
+    EXPECT_EQ(At(keepsake, 28, 16), Red);
+    EXPECT_EQ(At(keepsake, 52, 16), Red);
+}
+
 TEST_F(ModelTest, ABlendedPatchLiesOverOpaquePartsThatComeAfterIt) {
     SceneObject& stand = Stand();
     stand.AddComponent<ModelGroup>();

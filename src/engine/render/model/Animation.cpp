@@ -1,6 +1,7 @@
 #include "engine/render/model/Animation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/render/model/ModelInstance.h"
@@ -44,6 +45,10 @@ void Animation::OnEnable() { Play(); }
 
 void Animation::OnUpdate() {
     _time += Time::Delta() * _speed;
+    if (std::exchange(_deferred, false)) {
+        _behind = true;
+        return;
+    }
     Apply();
 }
 
@@ -68,6 +73,7 @@ bool Animation::Start(Asset<AnimationClip> clip, std::string_view state) {
 }
 
 void Animation::Apply() {
+    _deferred = _behind = false;
     if (!_playing) return;
     const float seconds = _playing->Wrap(_time);
     for (const Binding& binding : _bindings) {

@@ -32,6 +32,14 @@ public:
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
 
+    /// For a picture that shows the last frame's pose: the next update only moves the clock on, and the bones stay as
+    /// they are until CatchUp or the update after. Whatever poses them on the way cancels it.
+    void DeferPose() { _deferred = true; }
+    /// Poses the bones for the clock as it is now, if an update left that undone.
+    void CatchUp() {
+        if (_behind) Apply();
+    }
+
 protected:
     void OnEnable() override;
     void OnUpdate() override;
@@ -55,6 +63,8 @@ private:
     std::string _state;
     double _time = 0;
     std::vector<Binding> _bindings;
+    bool _deferred = false;
+    bool _behind = false;  // The bones are not at _time.
 };
 
 }  // namespace Vorn

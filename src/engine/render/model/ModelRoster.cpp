@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/model/Animation.h"
 #include "engine/render/model/SkinnedMeshRenderer.h"
 
 namespace Vorn {
@@ -27,6 +28,7 @@ void ModelRoster::Collect(const SceneObject& root) {
     _parents.clear();
     _pieces.clear();
     _others.clear();
+    _animations.clear();
     _bones.clear();
     _bindings.clear();
     _root = &root;
@@ -55,9 +57,10 @@ void ModelRoster::Add(const SceneObject& object, int parent) {
     for (const auto& component : object.Components()) {
         if (auto* renderer = dynamic_cast<MeshRenderer*>(component.get())) {
             _pieces.push_back({renderer, index});
-        } else {
-            _others.push_back(component.get());
+            continue;
         }
+        _others.push_back(component.get());
+        if (auto* animation = dynamic_cast<Animation*>(component.get())) _animations.push_back(animation);
     }
     for (const SceneObject* child : object.Children()) Add(*child, index);
 }

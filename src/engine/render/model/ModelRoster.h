@@ -9,6 +9,7 @@
 
 namespace Vorn {
 
+class Animation;
 class Component;
 class MeshRenderer;
 class SkinnedMeshRenderer;
@@ -38,6 +39,8 @@ public:
     std::span<const Piece> Pieces() const { return _pieces; }
     /// Every component that is not a mesh renderer, the objects' rectangles included.
     std::span<const Component* const> Others() const { return _others; }
+    /// Those of the others that pose bones.
+    std::span<Animation* const> Animations() const { return _animations; }
     /// Where the piece's bone of that index is in Objects, or NoBone or Ask.
     int BoneAt(const Piece& piece, int index) const;
 
@@ -50,6 +53,7 @@ private:
     std::vector<int> _parents;
     std::vector<Piece> _pieces;
     std::vector<const Component*> _others;
+    std::vector<Animation*> _animations;
     std::vector<int> _bones;  // A run for each skinned piece, as long as its bones.
     std::vector<std::pair<const SkinnedMeshRenderer*, std::uint64_t>> _bindings;  // As they were collected.
     const SceneObject* _root = nullptr;

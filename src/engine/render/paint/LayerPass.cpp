@@ -5,6 +5,7 @@
 
 #include "engine/core/FrameJournal.h"
 #include "engine/render/gpu/Gpu.h"
+#include "engine/render/model/Animation.h"
 #include "engine/render/model/MeshRenderer.h"
 #include "engine/render/model/ModelGroup.h"
 
@@ -72,9 +73,11 @@ void LayerPass::Add(const ModelGroup& models, const Clip& clip, float opacity) {
     _space.Begin(roster);
     Group& group = Take(models.Object(), clip, opacity);
     group.triangles += triangles;
+    group.roster = &roster;
     if (group.layer.parts.empty()) {
         group.held = Rest(group, dress.Value());
         if (group.held) return;
+        CatchUp(roster);
     }
     for (const auto& [piece, tint] : _pieces) {
         const MeshRenderer& renderer = *piece->renderer;
@@ -94,8 +97,12 @@ LayerPass::Group& LayerPass::GroupOf(const SceneObject& object, const Clip& clip
         return _groups[_current];
     }
     const SceneObject& root = OutermostGroup(object);
+    const auto* models = root.GetComponent<ModelGroup>();
+    if (models) CatchUp(models->Roster());
     _space.Begin(root);
-    return Take(root, clip, opacity);
+    Group& group = Take(root, clip, opacity);
+    if (models) group.roster = &models->Roster();
+    return group;
 }
 
 LayerPass::Group& LayerPass::Take(const SceneObject& root, const Clip& clip, float opacity) {
@@ -226,7 +233,17 @@ void LayerPass::Draw(const Group& group) {
                                         .uvHigh = high};
     Show(group, picture);
     // What the clip cut off could come into sight before the next drawing.
-    if (_holding && !group.cut) _held.Hold(*group.object, picture);
+    if (!_holding || group.cut) return;
+    _held.Hold(*group.object, picture);
+    // Its turn to rest comes next, when a pose would go to waste; should it be drawn all the same, it catches up.
+    if (!group.roster) return;
+    for (Animation* animation : group.roster->Animations()) {
+        if (animation->IsActiveAndEnabled()) animation->DeferPose();
+    }
+}
+
+void LayerPass::CatchUp(const ModelRoster& roster) {
+    for (Animation* animation : roster.Animations()) animation->CatchUp();
 }
 
 Rect LayerPass::Placed(const Group& group, const HeldPictures::Picture& picture) const {

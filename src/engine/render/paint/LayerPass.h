@@ -62,6 +62,7 @@ private:
         std::uint64_t look = 0;  // See HeldPictures::Picture.
         std::uint64_t dress = 0;
         const HeldPictures::Picture* held = nullptr;  // Shown in its stead.
+        const ModelRoster* roster = nullptr;          // Of the group's ModelGroup, when it has one.
     };
 
     Group& GroupOf(const SceneObject& object, const Clip& clip, float opacity);
@@ -74,6 +75,8 @@ private:
     /// Where the picture goes now that the group has slid on since it was drawn.
     Rect Placed(const Group& group, const HeldPictures::Picture& picture) const;
     void Draw(const Group& group);
+    /// A group about to be posed has its bones where its clock says, though it was to show the last frame's picture.
+    static void CatchUp(const ModelRoster& roster);
     void Show(const Group& group, const HeldPictures::Picture& picture);
 
     Gpu& _gpu;
