@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -13,10 +14,16 @@ class EnabledList {
 public:
     static EnabledList& Instance() { return Runtime::Get<EnabledList>(); }
 
-    void Add(T& component) { _members.emplace_back(&component); }
+    void Add(T& component) {
+        _members.emplace_back(&component);
+        ++_version;
+    }
     void Remove(T& component) {
         std::erase_if(_members, [&component](const Ref<T>& member) { return !member || member.Get() == &component; });
+        ++_version;
     }
+    /// Changes with every Add and Remove.
+    std::uint64_t Version() const { return _version; }
 
     std::vector<T*> Members() const {
         std::vector<T*> living;
@@ -29,6 +36,7 @@ public:
 
 private:
     std::vector<Ref<T>> _members;
+    std::uint64_t _version = 0;
 };
 
 }  // namespace Vorn

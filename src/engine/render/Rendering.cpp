@@ -33,29 +33,54 @@ struct OffscreenTarget {
     std::optional<RenderTarget> target;
 };
 
-/// The enabled Drawables that no other one draws.
-std::vector<Drawable*> TopDrawables() {
-    std::vector<Drawable*> drawables = EnabledList<Drawable>::Instance().Members();
-    std::vector<const SceneObject*> hosts;
-    for (const Drawable* drawable : drawables) {
-        if (drawable->DrawsDescendants()) hosts.push_back(&drawable->Object());
-    }
-    // An object on the way up to a host, and so below it. A doll's meshes are siblings, enabled one after another, so
-    // the one before has nearly always shown that this one is hosted too.
-    const SceneObject* hosted = nullptr;
-    std::erase_if(drawables, [&hosts, &hosted](const Drawable* drawable) {
-        if (drawable->DrawsDescendants()) return false;
-        const SceneObject& object = drawable->Object();
-        for (const SceneObject* above = &object; above; above = above->Parent()) {
-            if (above == hosted || std::find(hosts.begin(), hosts.end(), above) != hosts.end()) {
-                hosted = above == &object ? above : object.Parent();
-                return true;
-            }
+/// The enabled Drawables that no other one draws. They are looked for again only once the list or a tree has changed.
+class TopDrawables {
+public:
+    static std::vector<Drawable*> Get() { return Runtime::Get<TopDrawables>().Find(); }
+
+private:
+    std::vector<Drawable*> Find() {
+        std::vector<Drawable*> found;
+        found.reserve(_found.size());
+        for (const Ref<Drawable>& drawable : _found) found.push_back(drawable.Get());
+        const auto& list = EnabledList<Drawable>::Instance();
+        if (list.Version() == _listVersion && SceneObject::ShapeVersion() == _shapeVersion &&
+            !std::ranges::count(found, nullptr)) {
+            return found;
         }
-        return false;
-    });
-    return drawables;
-}
+        found = Collect(list.Members());
+        _found.assign(found.begin(), found.end());
+        _listVersion = list.Version();
+        _shapeVersion = SceneObject::ShapeVersion();
+        return found;
+    }
+
+    static std::vector<Drawable*> Collect(std::vector<Drawable*> drawables) {
+        std::vector<const SceneObject*> hosts;
+        for (const Drawable* drawable : drawables) {
+            if (drawable->DrawsDescendants()) hosts.push_back(&drawable->Object());
+        }
+        // An object on the way up to a host, and so below it. A doll's meshes are siblings, enabled one after another,
+        // so the one before has nearly always shown that this one is hosted too.
+        const SceneObject* hosted = nullptr;
+        std::erase_if(drawables, [&hosts, &hosted](const Drawable* drawable) {
+            if (drawable->DrawsDescendants()) return false;
+            const SceneObject& object = drawable->Object();
+            for (const SceneObject* above = &object; above; above = above->Parent()) {
+                if (above == hosted || std::find(hosts.begin(), hosts.end(), above) != hosts.end()) {
+                    hosted = above == &object ? above : object.Parent();
+                    return true;
+                }
+            }
+            return false;
+        });
+        return drawables;
+    }
+
+    std::vector<Ref<Drawable>> _found;
+    std::uint64_t _listVersion = ~std::uint64_t{0};
+    std::uint64_t _shapeVersion = ~std::uint64_t{0};
+};
 
 std::vector<Drawable*> FitTo(const Camera& camera, std::vector<Drawable*> drawables, Int2 size) {
     std::erase_if(drawables, [&camera](const Drawable* drawable) { return !drawable->IsDrawnBy(camera); });
@@ -90,7 +115,7 @@ void Draw(const std::vector<Camera*>& cameras, Int2 size, const Viewport& viewpo
     }
     if (viewport.size.x <= 0 || viewport.size.y <= 0) return;
 
-    const std::vector<Drawable*> drawables = TopDrawables();
+    const std::vector<Drawable*> drawables = TopDrawables::Get();
     const Int2 screenSize = Screen::Instance().size;
     painter.BeginFrame(viewport, quality, output);
     for (const Camera* camera : cameras) {

@@ -180,6 +180,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
 }
 
 void SceneObject::MarkReshaped() {
+    ++_shapeVersion;
     for (SceneObject* object = this; object; object = object->_parent) ++object->_treeVersion;
 }
 

@@ -66,6 +66,8 @@ public:
     /// Changes whenever this object or one below it gains or loses a child or a component, or has its children
     /// reordered; so a list of what is below stays good while it holds.
     std::uint64_t TreeVersion() const { return _treeVersion; }
+    /// The same for every tree at once.
+    static std::uint64_t ShapeVersion() { return _shapeVersion; }
     /// Becomes the parent's last child; naming the present parent changes nothing. Null is the top level.
     void SetParent(SceneObject* parent, Keep keep = Keep::Local);
     std::size_t SiblingIndex() const;
@@ -194,6 +196,7 @@ private:
     mutable Mat4 _worldMatrix;
     mutable bool _moved = true;  // When set, it is set on every descendant too.
     std::uint64_t _treeVersion = 0;
+    static inline std::uint64_t _shapeVersion = 0;  // The scene is the main thread's alone.
 };
 
 }  // namespace Vorn

@@ -90,6 +90,15 @@ TEST_F(CanvasModelsTest, AGroupShowsWhatChangesBelowItOnceItHasBeenDrawn) {
     EXPECT_THAT(Shown(), testing::ElementsAre(White, White, White));
 }
 
+TEST_F(CanvasModelsTest, AMeshFromTheTopLevelIsDrawnOnlyByTheCanvasThatItJoins) {
+    Named("High").AddComponent<CanvasGroup>().SetAlpha(0);
+    SceneObject& stray = Build("name: Stray");
+    stray.AddComponent<MeshRenderer>().SetMesh(Square(Blue));
+    Shown();
+    stray.SetParent(&Named("High"));
+    EXPECT_THAT(Shown(), testing::ElementsAre(White, White, White)) << "hidden with all that is below High";
+}
+
 TEST_F(CanvasModelsTest, AGroupMovedToAnotherCanvasTakesItsClipAndLeavesTheFirst) {
     Put("Left", Red);
     Put("High", Blue);
