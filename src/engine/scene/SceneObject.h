@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -114,7 +116,12 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if constexpr (std::is_final_v<T>) {
+                // Nothing derives from it, so its own type is the only match, and far quicker to compare than to cast.
+                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+            } else if (T* found = dynamic_cast<T*>(component.get())) {
+                return found;
+            }
         }
         return nullptr;
     }
