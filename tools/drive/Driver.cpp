@@ -3,18 +3,16 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include "drive/Arguments.h"
 #include "drive/Gestures.h"
 #include "drive/ScreenView.h"
 #include "engine/core/Files.h"
+#include "engine/core/HeapBytes.h"
 #include "engine/core/Screen.h"
 #include "engine/image/Png.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/input/Input.h"
-
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace Vorn {
 namespace {
@@ -30,16 +28,6 @@ Vec2 ReadPoint(Arguments& arguments, double margin = 0) {
     const double y = arguments.Number(0 - margin, size.y + margin);
     const Vec2 pixel = glm::floor(Vec2(x, y));
     return {pixel.x + 0.5F, static_cast<float>(size.y) - pixel.y - 0.5F};
-}
-
-/// What is allocated and not yet freed. Unlike the size of the process, it shows a slow leak.
-std::size_t HeapBytes() {
-#ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
 }
 
 [[noreturn]] void FailToReach(std::string_view problem) {
