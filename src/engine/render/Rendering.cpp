@@ -19,7 +19,8 @@ constexpr FramePainter::Quality Live{SpriteCache::Patience::MakeDo,
 /// A picture of the screen has every pose as it is now.
 constexpr FramePainter::Quality LiveComplete{SpriteCache::Patience::Wait,
                                              {Live.budget.samples, Live.budget.shellTriangles}};
-constexpr FramePainter::Quality Keepsake{SpriteCache::Patience::Wait, {.samples = 16e6F, .shellTriangles = 600'000}};
+constexpr FramePainter::Quality Keepsake{SpriteCache::Patience::Wait,
+                                         {.samples = 16e6F, .shellTriangles = 600'000, .freesPages = true}};
 
 /// Stands in for the window.
 struct OffscreenTarget {

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "RenderTest.h"
+#include "engine/core/HeapBytes.h"
 #include "engine/image/Png.h"
 #include "engine/render/model/Animation.h"
 #include "engine/render/model/ModelGroup.h"
@@ -200,6 +201,23 @@ TEST_F(ModelTest, ACrowdsGroupThatShowsItsLastPictureIsPosedOnlyWhenItIsDrawnAga
     EXPECT_EQ(At(keepsake, 10, 16), Nothing);
     EXPECT_EQ(At(keepsake, 28, 16), Red);
     EXPECT_EQ(At(keepsake, 52, 16), Red);
+}
+
+TEST_F(ModelTest, ALargePictureFreesThePagesThatItsModelsWereDrawnIn) {
+    // Two cards that fill the screen between them, which a picture of 2048 pixels square supersamples onto two pages.
+    for (const float x : {16.0F, 48.0F}) {
+        SceneObject& stand = Stand({32, 64, 32});
+        stand.SetLocalPosition({x, 0, 0});
+        stand.AddComponent<ModelGroup>();
+        Card()->Instantiate(&stand);
+    }
+    Rendering::DrawOffscreen();
+    EXPECT_EQ(At(Capture(), 32, 32), Red);  // Compiles what a picture is drawn with, which is kept.
+    const std::size_t before = HeapBytes();
+
+    EXPECT_EQ(At(Rendering::Capture({camera}, {2048, 2048}), 1024, 1024), Red);
+    Rendering::DrawOffscreen();
+    EXPECT_LT(HeapBytes(), before + (16 << 20)) << "its pages would stay on, unused, for the frames after it";
 }
 
 TEST_F(ModelTest, ABlendedPatchLiesOverOpaquePartsThatComeAfterIt) {

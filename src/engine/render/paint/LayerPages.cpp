@@ -35,6 +35,12 @@ void LayerPages::EndFrame() {
     _used = 0;
 }
 
+void LayerPages::Free() {
+    _pages.clear();
+    _used = 0;
+    _framesWithSpares = 0;
+}
+
 bool LayerPages::Fits(Int2 size) const {
     return _used > 0 && glm::min(_cursor + size, _pages[_used - 1]->Size()) == _cursor + size;
 }

@@ -22,6 +22,8 @@ public:
     Slot Take(Int2 size);
     /// Takes all slots back, and frees the pages that have not been needed for a while.
     void EndFrame();
+    /// Takes all slots back, and frees every page.
+    void Free();
 
 private:
     bool Fits(Int2 size) const;

@@ -158,6 +158,7 @@ void LayerPass::Plan(Budget budget) {
     _samples = std::min(SamplesFor(area, budget.samples), static_cast<float>(std::max(most, 1)));
     _outline = triangles <= budget.shellTriangles ? ToonShader::Outline::Shell : ToonShader::Outline::Rim;
     _holding = triangles > budget.heldTriangles;
+    _freesPages = budget.freesPages;
     if (!_holding) return;
     // Those that the last frame drew go without this time, but no more than half, so that the two halves take turns.
     for (Group& group : _groups) {
@@ -194,6 +195,7 @@ void LayerPass::Flush() {
 }
 
 void LayerPass::EndFrame() {
+    if (std::exchange(_freesPages, false)) _passingPages.Free();
     const int written = _held.Generation();
     _pages[written].EndFrame();
     _held.EndFrame();
@@ -214,7 +216,8 @@ Vec2 LayerPass::Origin(const Group& group) const { return (Vec2(group.matrix[3])
 
 void LayerPass::Draw(const Group& group) {
     const Int2 size = glm::ceil(group.pixels.Size() * _samples);
-    const auto [page, viewport] = _pages[_held.Generation()].Take(size);
+    LayerPages& pages = _freesPages ? _passingPages : _pages[_held.Generation()];
+    const auto [page, viewport] = pages.Take(size);
     const Vec2 corner = _view.Min() + group.pixels.Min() / _pixelsPerUnit;
     _shader.Draw(group.layer, Rect::Between(corner, corner + Vec2(size) / _samples / _pixelsPerUnit), viewport,
                  _outline);

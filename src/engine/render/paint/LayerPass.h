@@ -27,10 +27,17 @@ public:
         std::size_t shellTriangles = 0;  ///< More than these get the cheaper outline.
         /// With more than these, about half the groups show the picture that the last frame drew of them.
         std::size_t heldTriangles = std::numeric_limits<std::size_t>::max();
+        /// For a picture taken now and then, whose pages may come to several times a live frame's: they are freed at
+        /// the end of its frame rather than kept for the frames after it.
+        bool freesPages = false;
     };
 
     LayerPass(Gpu& gpu, QuadBatch& batch, ToonShader& shader)
-        : _gpu(gpu), _batch(batch), _shader(shader), _pages{LayerPages(gpu), LayerPages(gpu, false)} {}
+        : _gpu(gpu),
+          _batch(batch),
+          _shader(shader),
+          _pages{LayerPages(gpu), LayerPages(gpu, false)},
+          _passingPages(gpu, false) {}
 
     /// Before the meshes of a view, which is the part of the world that the viewport shows.
     void BeginView(const Rect& view, Int2 viewportSize);
@@ -83,6 +90,7 @@ private:
     QuadBatch& _batch;
     ToonShader& _shader;
     std::array<LayerPages, 2> _pages;  // One for each generation of HeldPictures.
+    LayerPages _passingPages;          // For a frame whose budget frees them.
     HeldPictures _held;
     SolidSpace _space;
     std::vector<Group> _groups;
@@ -100,6 +108,7 @@ private:
     float _samples = 1;
     ToonShader::Outline _outline = ToonShader::Outline::Shell;
     bool _holding = false;
+    bool _freesPages = false;
 };
 
 }  // namespace Vorn
