@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -44,9 +45,11 @@ protected:
     virtual void OnEnable() {}
     /// Once, before its first OnUpdate and before it is first drawn.
     virtual void OnStart() {}
-    virtual void OnFixedUpdate() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    /// What a class leaves alone costs nothing: the World stops calling a component's step once it has reached these,
+    /// so an override must not call them.
+    virtual void OnFixedUpdate() { _idleSteps |= FixedStep; }
+    virtual void OnUpdate() { _idleSteps |= UpdateStep; }
+    virtual void OnLateUpdate() { _idleSteps |= LateStep; }
     virtual void OnDisable() {}
     /// Only for a component that was created.
     virtual void OnDestroy() {}
@@ -55,6 +58,8 @@ private:
     friend class SceneObject;
     friend class World;
     friend class TaskRunner;
+
+    enum Step : std::uint8_t { FixedStep = 1, UpdateStep = 2, LateStep = 4 };
 
     void Run(void (Component::*step)());
     void Create();
@@ -68,7 +73,8 @@ private:
     bool _running = false;
     bool _started = false;
     bool _ending = false;
-    bool _listed = false;  // In the World's list of components to step.
+    bool _listed = false;         // In the World's list of components to step.
+    std::uint8_t _idleSteps = 0;  // Those that its class does not override.
     bool _hasTasks = false;
 };
 

@@ -50,14 +50,14 @@ void World::Step(float realSeconds, const Action& draw) {
         StartNewcomers();
 
         for (_fixedTime += Time::Delta(); _fixedTime >= Time::FixedDelta; _fixedTime -= Time::FixedDelta) {
-            RunStep(&Component::OnFixedUpdate);
+            RunStep(&Component::OnFixedUpdate, Component::FixedStep);
             _tasks->Run(TaskRunner::Step::Fixed);
         }
-        RunStep(&Component::OnUpdate);
+        RunStep(&Component::OnUpdate, Component::UpdateStep);
         Attempt([this] { Updated(); });
         _tasks->Run(TaskRunner::Step::Frame);
         StartNewcomers();
-        RunStep(&Component::OnLateUpdate);
+        RunStep(&Component::OnLateUpdate, Component::LateStep);
         StartNewcomers();
     }
     if (draw) {
@@ -70,8 +70,8 @@ void World::Step(float realSeconds, const Action& draw) {
         AdvanceLoads();
     }
 
-    std::erase_if(_stepped, [](const Ref<Component>& ref) {
-        Component* component = ref.Get();
+    std::erase_if(_stepped, [](const Stepped& stepped) {
+        Component* component = stepped.component.Get();
         if (component) component->_listed = component->_running;
         return !component || !component->_running;
     });
@@ -80,7 +80,7 @@ void World::Step(float realSeconds, const Action& draw) {
 
 void World::List(Component& component) {
     if (!component._started) _newcomers.emplace_back(&component);
-    if (!std::exchange(component._listed, true)) _stepped.emplace_back(&component);
+    if (!std::exchange(component._listed, true)) _stepped.push_back({&component, component._idleSteps});
 }
 
 void World::StartNewcomers() {
@@ -93,10 +93,14 @@ void World::StartNewcomers() {
     _newcomers.clear();
 }
 
-void World::RunStep(void (Component::*step)()) {
+void World::RunStep(void (Component::*step)(), Component::Step which) {
+    // A step may enable components, which join the list as it is gone through.
     for (std::size_t i = 0; i < _stepped.size(); ++i) {
-        Component* component = _stepped[i].Get();
-        if (component && component->_running && component->_started) component->Run(step);
+        if (_stepped[i].idle & which) continue;
+        Component* component = _stepped[i].component.Get();
+        if (!component || !component->_running || !component->_started) continue;
+        component->Run(step);
+        _stepped[i].idle = component->_idleSteps;
     }
 }
 

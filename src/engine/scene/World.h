@@ -83,13 +83,19 @@ private:
 
     void List(Component& component);
     void StartNewcomers();
-    void RunStep(void (Component::*step)());
+    void RunStep(void (Component::*step)(), Component::Step which);
     void AdvanceLoads();
     void Bury(std::unique_ptr<Tracked> dead);
 
     std::unique_ptr<TaskRunner> _tasks;
     std::vector<SceneObject*> _roots;
-    std::vector<Ref<Component>> _stepped;  // In the order they were enabled.
+    /// A component to step, with the steps that its class leaves alone, kept here so that skipping them touches
+    /// nothing else.
+    struct Stepped {
+        Ref<Component> component;
+        std::uint8_t idle;
+    };
+    std::vector<Stepped> _stepped;  // In the order they were enabled.
     std::vector<Ref<Component>> _newcomers;
     std::vector<std::unique_ptr<Tracked>> _buried;
     std::vector<std::shared_ptr<SceneLoad>> _loads;

@@ -23,6 +23,17 @@ TEST_F(LifetimeTest, StepsComeInOrderAndOnlyOnceActive) {
     EXPECT_EQ(Trace::Take(), "A.disable B.disable A.destroy B.destroy ");
 }
 
+TEST_F(LifetimeTest, AComponentIsStillCalledInTheStepsItsClassHasOnceTheOthersAreDropped) {
+    Probe& probe = MakeProbe("A");  // It has none of the fixed and late steps, and has already been through them.
+    probe.onUpdate = [&] { probe.Note("update"); };
+    Frames(2);
+    probe.SetEnabled(false);
+    Frames();
+    probe.SetEnabled(true);
+    Frames();
+    EXPECT_EQ(Trace::Take(), "A.update A.update A.disable A.enable A.update ");
+}
+
 TEST_F(LifetimeTest, AnObjectMayDestroyItselfInItsOwnHandler) {
     Probe& probe = MakeProbe("A");
     const Ref<Probe> ref = &probe;

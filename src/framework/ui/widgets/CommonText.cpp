@@ -76,10 +76,7 @@ void CommonText::OnEnable() {
     Text::OnEnable();
 }
 
-void CommonText::OnLateUpdate() {
-    InitializeWhenReady();
-    Text::OnLateUpdate();
-}
+void CommonText::OnLateUpdate() { InitializeWhenReady(); }
 
 // The steps ask, rather than a task, which would not outlast the label's being hidden.
 void CommonText::InitializeWhenReady() {
