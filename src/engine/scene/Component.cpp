@@ -65,7 +65,11 @@ void Component::Refresh() {
     const bool running = _created && _enabled && _object->IsActive() && !_ending;
     if (running == _running) return;
     _running = running;
-    if (running) World::Instance().List(*this);
+    if (running) {
+        World::Instance().List(*this);
+    } else if (World* world = Runtime::Find<World>()) {
+        world->_stopped = true;  // Even one that is shutting down, which no longer steps.
+    }
     Run(running ? &Component::OnEnable : &Component::OnDisable);
 }
 

@@ -70,11 +70,14 @@ void World::Step(float realSeconds, const Action& draw) {
         AdvanceLoads();
     }
 
-    std::erase_if(_stepped, [](const Stepped& stepped) {
-        Component* component = stepped.component.Get();
-        if (component) component->_listed = component->_running;
-        return !component || !component->_running;
-    });
+    // Going through every component would cost more than all the steps that they skip.
+    if (std::exchange(_stopped, false)) {
+        std::erase_if(_stepped, [](const Stepped& stepped) {
+            Component* component = stepped.component.Get();
+            if (component) component->_listed = component->_running;
+            return !component || !component->_running;
+        });
+    }
     std::exchange(_buried, {}).clear();
 }
 

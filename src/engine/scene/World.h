@@ -96,6 +96,7 @@ private:
         std::uint8_t idle;
     };
     std::vector<Stepped> _stepped;  // In the order they were enabled.
+    bool _stopped = false;          // Since the list was last cleared of those that no longer run.
     std::vector<Ref<Component>> _newcomers;
     std::vector<std::unique_ptr<Tracked>> _buried;
     std::vector<std::shared_ptr<SceneLoad>> _loads;
