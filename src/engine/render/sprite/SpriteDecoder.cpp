@@ -13,7 +13,8 @@ SpriteDecoder::~SpriteDecoder() {
 }
 
 SpriteDecoder::Result SpriteDecoder::Run(Job job) {
-    Result result{std::move(job)};
+    Result result;
+    result.job = std::move(job);
     try {
         result.pixels = result.job.sprite->ToBitmap(result.job.sprite->PixelSize());
     } catch (const std::exception& error) {
@@ -57,9 +58,6 @@ std::vector<SpriteDecoder::Result> SpriteDecoder::AwaitHurried() {
     // The pool's threads begin with the newest, since each went first, and this one with the oldest. So once it finds
     // one that a thread has begun, all that are left have been begun too.
     std::vector<Result> results;
-    // One from each job. A list of results copies them as it grows, since GLM's vectors in them do not promise to
-    // move without throwing.
-    results.reserve(_hurried.size());
     for (Queued& hurried : std::exchange(_hurried, {})) {
         if (_pool->TakeBack(hurried.ticket)) results.push_back(Run(std::move(hurried.job)));
     }

@@ -23,7 +23,13 @@ public:
         int level = 0;  ///< How often the sprite is halved.
     };
 
+    /// Moved and never copied. GLM's vectors in `middle` do not say that they move without throwing, so a list of
+    /// results would else copy every picture in it as it grows, as the pool's threads add to it.
     struct Result {
+        Result() = default;
+        Result(Result&&) noexcept = default;
+        Result& operator=(Result&&) noexcept = default;
+
         Job job;
         Bitmap pixels;  ///< Premultiplied; empty after a failure.
         bool opaque = false;
