@@ -108,7 +108,7 @@ LayerPass::Group& LayerPass::GroupOf(const SceneObject& object, const Clip& clip
 LayerPass::Group& LayerPass::Take(const SceneObject& root, const Clip& clip, float opacity) {
     _current = std::ranges::find(_groups, &root, &Group::object) - _groups.begin();
     if (_current == _groups.size()) {
-        _groups.push_back({.object = &root, .place = _batch.Reserve(), .clip = clip, .opacity = opacity});
+        _groups.emplace_back(root, _batch.Reserve(), clip, opacity);
         _groups.back().matrix = _space.MatrixOf(root);
     }
     return _groups[_current];

@@ -56,7 +56,14 @@ public:
     void EndFrame();
 
 private:
+    /// Moved and never copied. GLM's matrices do not say that they move without throwing, so each frame's list of
+    /// groups would else copy every layer in it, with the rows of its bones, each time it grows.
     struct Group {
+        Group(const SceneObject& root, std::size_t place, const Clip& clip, float opacity)
+            : object(&root), place(place), clip(clip), opacity(opacity) {}
+        Group(Group&&) noexcept = default;
+        Group& operator=(Group&&) noexcept = default;
+
         const SceneObject* object;
         std::size_t place;
         Clip clip;
