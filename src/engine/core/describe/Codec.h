@@ -99,6 +99,9 @@ template <class T>
 struct Codec<std::vector<T>> {
     static void Read(const Value& value, std::vector<T>& field, const ReadContext& context) {
         field.clear();
+        // Items with GLM's vectors in them would be copied as the list grows, since those do not say that they move
+        // without throwing: a room's dolls with their parts.
+        field.reserve(value.Items().size());
         for (const Value& item : value.Items()) Codec<T>::Read(item, field.emplace_back(), context);
     }
     static Value Write(const std::vector<T>& field) {
