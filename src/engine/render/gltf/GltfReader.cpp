@@ -104,6 +104,8 @@ Model ReadModel(const AssetFile& asset) {
     }
 
     Model model{file.Stem()};
+    // Nodes hold GLM's vectors, which do not say that they move without throwing, so a growing list would copy them.
+    model.nodes.reserve(nodes.size());
     for (int i = 0; i < std::ssize(nodes); ++i) {
         if (parentCounts[i] == 0) AddNode(file, i, -1, 0, model);
     }
