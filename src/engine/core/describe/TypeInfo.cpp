@@ -1,6 +1,7 @@
 #include "engine/core/describe/TypeInfo.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <fmt/core.h>
 
@@ -24,7 +25,10 @@ void AddByName(std::vector<Entry>& entries, Entry entry) {
 
 }  // namespace
 
-TypeInfo::TypeInfo(const std::type_info& type) : _name(TypeName(type)) {}
+TypeInfo::TypeInfo(const std::type_info& type) : _name(TypeName(type)) {
+    static std::atomic<std::size_t> described = 0;  // Types may be first described on any thread.
+    _index = described++;
+}
 
 const FieldInfo* TypeInfo::FindField(std::string_view name) const { return FindByName(_fields, name); }
 const MethodInfo* TypeInfo::FindMethod(std::string_view name) const { return FindByName(_methods, name); }

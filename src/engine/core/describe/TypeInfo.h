@@ -48,6 +48,8 @@ public:
     explicit TypeInfo(const std::type_info& type);
 
     const std::string& Name() const { return _name; }
+    /// Numbers the types from 0 as they are first described, for tables kept by type.
+    std::size_t Index() const { return _index; }
     const std::vector<FieldInfo>& Fields() const { return _fields; }
     const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
@@ -64,6 +66,7 @@ public:
 
 private:
     std::string _name;
+    std::size_t _index;
     std::vector<FieldInfo> _fields;
     std::vector<MethodInfo> _methods;
 };

@@ -1,7 +1,7 @@
 #include "engine/ui/canvas/CanvasWalk.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <optional>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
@@ -46,15 +46,17 @@ Role RoleOf(const Component& component) {
 struct CanvasWalk::Memory {
     /// Casting is too slow to repeat for every component of every frame, so each class is looked at once.
     Traits TraitsOf(const Component& component) {
-        const auto [entry, isNew] = traits.try_emplace(&typeid(component));
-        if (isNew) {
-            entry->second = {RoleOf(component), Is<PressHandler>(component) || Is<DragHandler>(component),
-                             Is<HitFilter>(component)};
+        const std::size_t index = component.Info().Index();
+        if (index >= traits.size()) traits.resize(index + 1);
+        std::optional<Traits>& known = traits[index];
+        if (!known) {
+            known = {RoleOf(component), Is<PressHandler>(component) || Is<DragHandler>(component),
+                     Is<HitFilter>(component)};
         }
-        return entry->second;
+        return *known;
     }
 
-    std::unordered_map<const std::type_info*, Traits> traits;
+    std::vector<std::optional<Traits>> traits;          // By the index of the class's TypeInfo.
     std::vector<std::pair<float, std::size_t>> depths;  // A stack, for layers inside layers.
 };
 
