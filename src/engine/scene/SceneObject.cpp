@@ -200,6 +200,8 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component, const
     return added;
 }
 
+const std::type_info& SceneObject::ClassOf(const Component& component) { return typeid(component); }
+
 void SceneObject::ThrowMissingComponent(const std::type_info& type) const {
     throw std::logic_error(Path() + " has no " + TypeName(type));
 }

@@ -118,7 +118,7 @@ public:
         for (const auto& component : _components) {
             if constexpr (std::is_final_v<T>) {
                 // Nothing derives from it, so its own type is the only match, and far quicker to compare than to cast.
-                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+                if (ClassOf(*component) == typeid(T)) return static_cast<T*>(component.get());
             } else if (T* found = dynamic_cast<T*>(component.get())) {
                 return found;
             }
@@ -182,6 +182,7 @@ private:
     void UpdateWorldMatrix() const;
     Vec2 AnchorPoint() const;
     [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
+    static const std::type_info& ClassOf(const Component& component);
 
     std::string _name;
     std::string _tag;
