@@ -35,8 +35,9 @@ void LayerPages::EndFrame() {
     _used = 0;
 }
 
-void LayerPages::Free() {
-    _pages.clear();
+void LayerPages::Shrink() {
+    const bool usual = !_pages.empty() && _pages.front() && _pages.front()->Size() == Int2(FirstPageSide);
+    _pages.resize(usual ? 1 : 0);
     _used = 0;
     _framesWithSpares = 0;
 }

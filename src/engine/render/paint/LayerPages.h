@@ -22,8 +22,9 @@ public:
     Slot Take(Int2 size);
     /// Takes all slots back, and frees the pages that have not been needed for a while.
     void EndFrame();
-    /// Takes all slots back, and frees every page.
-    void Free();
+    /// Takes all slots back, and frees every page but a first one of the usual size, which the next frame may well
+    /// need.
+    void Shrink();
 
 private:
     bool Fits(Int2 size) const;

@@ -195,7 +195,7 @@ void LayerPass::Flush() {
 }
 
 void LayerPass::EndFrame() {
-    if (std::exchange(_freesPages, false)) _passingPages.Free();
+    if (std::exchange(_freesPages, false)) _passingPages.Shrink();
     const int written = _held.Generation();
     _pages[written].EndFrame();
     _held.EndFrame();

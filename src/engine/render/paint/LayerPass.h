@@ -27,8 +27,8 @@ public:
         std::size_t shellTriangles = 0;  ///< More than these get the cheaper outline.
         /// With more than these, about half the groups show the picture that the last frame drew of them.
         std::size_t heldTriangles = std::numeric_limits<std::size_t>::max();
-        /// For a picture taken now and then, whose pages may come to several times a live frame's: they are freed at
-        /// the end of its frame rather than kept for the frames after it.
+        /// For a picture taken now and then, whose pages may come to several times a live frame's: at the end of its
+        /// frame they are freed, but for a first one of the usual size, rather than kept for the frames after it.
         bool freesPages = false;
     };
 
