@@ -1,3 +1,4 @@
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -64,6 +65,39 @@ protected:
         stand.SetLocalScale(scale);
         return stand;
     }
+
+    /// A card on a stand that is a group of its own.
+    struct CrowdCard {
+        SceneObject* stand;
+        const ModelGroup* group;
+        SceneObject* card;
+        const MeshRenderer* renderer;
+        SceneObject* arm;
+    };
+    /// Two of them, one beside the other: each is 16 pixels wide, at x = 4 and 28, and stands on the ground at y = 8.
+    static std::vector<CrowdCard> Crowd() {
+        std::vector<CrowdCard> crowd;
+        for (const float x : {12.0F, 36.0F}) {
+            SceneObject& stand = Stand();
+            stand.SetLocalPosition({x, 8, 0});
+            const auto& group = stand.AddComponent<ModelGroup>();
+            SceneObject& card = Card()->Instantiate(&stand);
+            crowd.push_back(
+                {&stand, &group, &card, card.GetComponentsInChildren<MeshRenderer>().front(), card.Find("Root/Arm")});
+        }
+        return crowd;
+    }
+    /// A live frame in which any group may show its last picture, and its fingerprint.
+    static std::pair<Bitmap, std::uint64_t> CrowdFrame(const std::function<void(FramePainter&)>& draw) {
+        FramePainter& painter = FramePainter::Instance();
+        const RenderTarget target(Gpu::Instance(), {64, 64});
+        painter.BeginFrame(target.Whole(), {SpriteCache::Patience::Wait, {.samples = 1e6F, .heldTriangles = 0}});
+        painter.BeginView({0, 0, 64, 64});
+        draw(painter);
+        painter.EndView();
+        painter.EndFrame();
+        return {target.Read(), painter.FrameFingerprint()};
+    }
 };
 
 TEST_F(ModelTest, DepthCountsWithinAGroupWhateverItsScaleButNeverBetweenGroups) {
@@ -100,7 +134,6 @@ TEST_F(ModelTest, TheWindowsFingerprintFollowsAModelsPlaceAndColour) {
 }
 
 TEST_F(ModelTest, ACrowdsGroupsTakeTurnsAndTheOneLeftOutShowsItsLastPoseWhereverItSlides) {
-    FramePainter& painter = FramePainter::Instance();
     using Reds = std::vector<bool>;
     const auto redAt = [](const Bitmap& screen, std::initializer_list<int> xs) {
         Reds red;
@@ -110,37 +143,21 @@ TEST_F(ModelTest, ACrowdsGroupsTakeTurnsAndTheOneLeftOutShowsItsLastPoseWherever
     // A canvas hands a group over whole, and is spared posing the one left out; elsewhere its meshes come one by one.
     for (const bool whole : {false, true}) {
         SCOPED_TRACE(whole ? "whole groups" : "mesh by mesh");
-        // Sixteen pixels to a metre: each card is 16 wide and stands on the ground at y = 8.
-        std::vector<SceneObject*> stands, arms;
-        std::vector<const ModelGroup*> groups;
-        std::vector<const MeshRenderer*> cards;
-        for (const float x : {12.0F, 36.0F}) {
-            SceneObject& stand = Stand();
-            stand.SetLocalPosition({x, 8, 0});
-            groups.push_back(&stand.AddComponent<ModelGroup>());
-            SceneObject& card = Card()->Instantiate(&stand);
-            cards.push_back(card.GetComponentsInChildren<MeshRenderer>().front());
-            arms.push_back(card.Find("Root/Arm"));
-            stands.push_back(&stand);
-        }
+        std::vector<CrowdCard> crowd = Crowd();
         const auto frame = [&] {
-            const RenderTarget target(Gpu::Instance(), {64, 64});
-            painter.BeginFrame(target.Whole(), {SpriteCache::Patience::Wait, {.samples = 1e6F, .heldTriangles = 0}});
-            painter.BeginView({0, 0, 64, 64});
-            for (std::size_t i = 0; i < groups.size(); ++i) {
-                if (whole) {
-                    painter.Draw(*groups[i]);
-                } else {
-                    painter.Draw(*cards[i]);
+            return CrowdFrame([&](FramePainter& painter) {
+                for (const CrowdCard& card : crowd) {
+                    if (whole) {
+                        painter.Draw(*card.group);
+                    } else {
+                        painter.Draw(*card.renderer);
+                    }
                 }
-            }
-            painter.EndView();
-            painter.EndFrame();
-            return std::pair(target.Read(), painter.FrameFingerprint());
+            });
         };
 
         EXPECT_EQ(redAt(frame().first, {10, 30, 50}), Reds({true, true, false})) << "both drawn, at 4 and at 28";
-        for (SceneObject* arm : arms) arm->SetLocalPosition({0.5F, 0, 0});  // 8 pixels to the right.
+        for (const CrowdCard& card : crowd) card.arm->SetLocalPosition({0.5F, 0, 0});  // 8 pixels to the right.
         const auto [second, secondPrint] = frame();
         EXPECT_EQ(redAt(second, {10, 24, 50}), Reds({true, false, true})) << "the first in its old pose";
         const auto [third, thirdPrint] = frame();
@@ -148,40 +165,30 @@ TEST_F(ModelTest, ACrowdsGroupsTakeTurnsAndTheOneLeftOutShowsItsLastPoseWherever
         EXPECT_NE(thirdPrint, secondPrint) << "a window that skipped this frame would keep the old pose";
         EXPECT_EQ(frame().second, thirdPrint) << "with both up to date, nothing changes";
 
-        for (SceneObject* stand : stands) stand->SetLocalPosition(stand->LocalPosition() + Vec3(4, 0, 0));
+        for (const CrowdCard& card : crowd) card.stand->SetLocalPosition(card.stand->LocalPosition() + Vec3(4, 0, 0));
         EXPECT_EQ(redAt(frame().first, {14, 30, 54}), Reds({false, true, true})) << "the second slides as drawn";
         // The first one's turn to rest comes, but mirrored it must be drawn anew.
-        stands[0]->SetLocalScale({-16, 16, 16});
+        crowd[0].stand->SetLocalScale({-16, 16, 16});
         EXPECT_EQ(redAt(frame().first, {6, 24}), Reds({true, false}));
 
-        for (SceneObject* stand : stands) stand->Destroy();
-        groups.clear();
+        for (const CrowdCard& card : crowd) card.stand->Destroy();
+        crowd.clear();
         frame();  // Showing nothing, it holds nothing for the next.
     }
 }
 
 TEST_F(ModelTest, ACrowdsGroupThatShowsItsLastPictureIsPosedOnlyWhenItIsDrawnAgain) {
-    FramePainter& painter = FramePainter::Instance();
-    std::vector<const ModelGroup*> groups;
-    std::vector<const SceneObject*> arms;
-    for (const float x : {12.0F, 36.0F}) {
-        SceneObject& stand = Stand();
-        stand.SetLocalPosition({x, 8, 0});
-        groups.push_back(&stand.AddComponent<ModelGroup>());
-        SceneObject& card = Card()->Instantiate(&stand);
-        card.RequireComponent<Animation>().SetSpeed(0.25F / FrameSeconds);  // Half a metre, 8 pixels, a frame.
-        arms.push_back(card.Find("Root/Arm"));
+    const std::vector<CrowdCard> crowd = Crowd();
+    for (const CrowdCard& card : crowd) {
+        card.card->RequireComponent<Animation>().SetSpeed(0.25F / FrameSeconds);  // Half a metre, 8 pixels, a frame.
     }
     const auto frame = [&] {
-        const RenderTarget target(Gpu::Instance(), {64, 64});
-        painter.BeginFrame(target.Whole(), {SpriteCache::Patience::Wait, {.samples = 1e6F, .heldTriangles = 0}});
-        painter.BeginView({0, 0, 64, 64});
-        for (const ModelGroup* group : groups) painter.Draw(*group);
-        painter.EndView();
-        painter.EndFrame();
-        return target.Read();
+        return CrowdFrame([&](FramePainter& painter) {
+                   for (const CrowdCard& card : crowd) painter.Draw(*card.group);
+               })
+            .first;
     };
-    const auto armsAt = [&] { return std::vector{arms[0]->LocalPosition().x, arms[1]->LocalPosition().x}; };
+    const auto armsAt = [&] { return std::vector{crowd[0].arm->LocalPosition().x, crowd[1].arm->LocalPosition().x}; };
     using Xs = std::vector<float>;
 
     frame();
