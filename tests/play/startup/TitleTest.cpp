@@ -62,6 +62,24 @@ TEST_F(TitleTest, ALaterRunAsksNothingAndIsQuick) {
     EXPECT_FALSE(OptionDataManager::Instance().IsLocalPushState());
 }
 
+TEST_F(TitleTest, TheConsentBoxLooksEmptyOnceItIsCleared) {
+    Play("until AgreeCheck\nwait 0.3");
+    const Int2 box = ScreenView::PixelOf(ScreenView::Find("AgreeCheck").at(0).at) - Int2(200, 0);
+    const auto inkIn = [&box](const Bitmap& screen) {
+        int ink = 0;
+        for (int y = box.y - 20; y < box.y + 20; ++y) {
+            for (int x = box.x - 20; x < box.x + 20; ++x) ink += screen.At(x, y).r < 120;
+        }
+        return ink;
+    };
+    EXPECT_GT(inkIn(Shot()), 100) << "it starts ticked";
+
+    Play("tap AgreeCheck\nwait 0.3");
+    const Bitmap screen = Shot();
+    EXPECT_EQ(inkIn(screen), 0);
+    EXPECT_EQ(screen.At(box.x, box.y), screen.At(box.x + 120, box.y + 36)) << "inside, it is the row's white";
+}
+
 TEST_F(TitleTest, TheLoginWaitsForTheStoragePermission) {
     Play("permission deny");
     Answer("needs to use your photos");
