@@ -77,7 +77,7 @@ TEST_F(OverlayTest, ASecondToastGetsTheFullTimeAndTouchesPassThroughIt) {
     TossMessage::Instance()->SetTossMessage("first");
     Seconds(0.5F);
     TossMessage::Instance()->SetTossMessage("second");
-    Seconds(2.4F);
+    Seconds(0.9F);
     EXPECT_EQ(VisibleTexts(), Texts{"second"});
     EXPECT_EQ(Controls(), Texts{"RoundButton"});
     Seconds(0.2F);

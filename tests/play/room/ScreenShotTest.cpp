@@ -30,9 +30,9 @@ TEST_F(ScreenShotTest, PicturesShowTheRoomWithNoButtonsOrHints) {
     EXPECT_THAT(Texts(), Not(Contains(saved)));
     Play("wait 1\ntap SavePicture\nwait 0.5");
     EXPECT_THAT(Texts(), Contains(saved)) << "she is told where it went";
-    Play("wait 1.7");
-    EXPECT_THAT(Texts(), Contains(saved)) << "for long enough to read it";
-    Play("wait 0.5");
+    Play("wait 0.4");
+    EXPECT_THAT(Texts(), Contains(saved)) << "for a second";
+    Play("wait 0.3");
     EXPECT_THAT(Texts(), Not(Contains(saved)));
     EXPECT_EQ(User().ReviewCheckValueInfo.ScreenShotCount, 1);
     ASSERT_EQ(Album().size(), 1);

@@ -36,8 +36,12 @@ TEST_F(TitleTest, AFirstRunGoesFromTheLogoToTheMainScene) {
     EXPECT_THAT(Popups(), ElementsAre("PushAgreePop"));
     EXPECT_THAT(Events(), IsEmpty()) << "nothing is reported before the consent";
 
-    Play("tap Agree\nuntil Start");
-    EXPECT_THAT(Texts(), Contains(HasSubstr("Gift reminders are on.\n2027-01-05 10:00")));
+    Play("tap Agree\nwait 0.9");
+    const std::string toast = "Gift reminders are on.\n2027-01-05 10:00";
+    EXPECT_THAT(Texts(), Contains(HasSubstr(toast)));
+    Play("wait 0.2");
+    EXPECT_THAT(Texts(), Not(Contains(HasSubstr(toast)))) << "a toast lasts a second";
+    Play("until Start");
     EXPECT_TRUE(OptionDataManager::Instance().IsLocalPushState());
     EXPECT_TRUE(User().NeedTurtorial() && !User().IsFirst());
     EXPECT_TRUE(ResourceLoad::IsCached("CSVData")) << "the packed folder serves by default";

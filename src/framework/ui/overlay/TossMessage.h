@@ -20,7 +20,7 @@ private:
 
     Ref<SceneObject> _uiGroup;
     Ref<Text> _messageText;
-    float _durationTime = 2.5F;  // Seconds. A child needs about this long to read a short line.
+    float _durationTime = 1;  // Seconds.
     Tween _delayTween;
 };
 
