@@ -53,6 +53,7 @@ TEST_P(EveryDownloadTest, OnlyAWholeBundleReplacesTheCachedOne) {
         {Fault::HalfAFile, "Not a bundle"},
         {Fault::FlippedByte, "Damaged bundle"},
         {Fault::ZipBomb, "Oversized bundle"},
+        {Fault::Crowd, "Overcrowded bundle"},
     };
     for (const auto& [fault, error] : faults) {
         server.Break("dyes", fault);

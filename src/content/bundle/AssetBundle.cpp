@@ -38,8 +38,11 @@ std::string Unpack(zip_t* archive, const zip_stat_t& entry) {
 
 AssetBundle::AssetBundle(std::string_view zipFile) {
     const Archive archive = OpenArchive(zipFile);
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count > static_cast<zip_int64_t>(MaxEntries)) throw DataError("Overcrowded bundle");
+    _assets.reserve(static_cast<std::size_t>(count));
     std::size_t room = MaxBytes;
-    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
+    for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t entry;
         if (zip_stat_index(archive.get(), index, 0, &entry) != 0 || !entry.name) throw DataError("Damaged bundle");
         if (entry.size > room) throw DataError("Oversized bundle");

@@ -14,6 +14,8 @@ class AssetBundle final : public ResourceBundle {
 public:
     /// The most that a bundle may hold, packed or unpacked.
     static constexpr std::size_t MaxBytes = std::size_t{64} << 20;
+    /// The most entries that a bundle may hold. The game's largest has a few dozen, and each costs time at every start.
+    static constexpr std::size_t MaxEntries = 10'000;
 
     /// Throws DataError for anything but a sound zip file of a sane size. Safe on any thread.
     explicit AssetBundle(std::string_view zipFile);

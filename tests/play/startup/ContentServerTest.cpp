@@ -172,7 +172,8 @@ TEST_P(BadServerTest, TheStartButtonComesAndTheCachedTablesStayInUse) {
 
 INSTANTIATE_TEST_SUITE_P(, BadServerTest,
                          testing::Values(Fault::NotFound, Fault::ServerError, Fault::Stall, Fault::CutShort,
-                                         Fault::Empty, Fault::Garbage, Fault::FlippedByte, Fault::ZipBomb));
+                                         Fault::Empty, Fault::Garbage, Fault::FlippedByte, Fault::ZipBomb,
+                                         Fault::Crowd));
 
 TEST_F(ContentServerTest, AnAnswerThatNeverEndsIsAbandonedAndWhatCameBeforeItIsKept) {
     options.userConfig = folder.Write("config.yaml", "content: {patience: 1.5}");

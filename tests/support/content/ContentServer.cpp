@@ -42,6 +42,7 @@ void AnswerBadly(httplib::Response& out, std::string body, Fault fault) {
         case Fault::HalfAFile: body.resize(body.size() / 2); break;
         case Fault::FlippedByte: body[body.size() / 2] ^= 0x10; break;
         case Fault::ZipBomb: body = ZipBomb(); break;
+        case Fault::Crowd: body = Crowd(); break;
     }
     out.body = std::move(body);
 }
@@ -90,7 +91,9 @@ void ContentServer::Replace(const std::string& file, std::string bytes) {
 }
 
 void ContentServer::Break(const std::string& file, Fault fault) {
-    if (fault == Fault::ZipBomb) ZipBomb();  // Made ahead, or the wait for it would pass for a stall.
+    // Made ahead, or the wait for them would pass for a stall.
+    if (fault == Fault::ZipBomb) ZipBomb();
+    if (fault == Fault::Crowd) Crowd();
     const std::scoped_lock lock(_state->mutex);
     _state->faults[file] = fault;
 }
@@ -108,6 +111,15 @@ std::string ContentServer::LastAccept() const {
 const std::string& ZipBomb() {
     static const std::string bomb = ContentPack::Zip({{"zeros", std::string(AssetBundle::MaxBytes + 1, '\0')}});
     return bomb;
+}
+
+const std::string& Crowd() {
+    static const std::string crowd = [] {
+        ContentPack::FileSet entries;
+        for (std::size_t entry = 0; entry <= AssetBundle::MaxEntries; ++entry) entries[std::to_string(entry)] = "";
+        return ContentPack::Zip(entries);
+    }();
+    return crowd;
 }
 
 }  // namespace Vorn

@@ -21,7 +21,8 @@ public:
         Garbage,
         HalfAFile,
         FlippedByte,
-        ZipBomb
+        ZipBomb,
+        Crowd
     };
 
     ContentServer();
@@ -45,5 +46,7 @@ private:
 
 /// A sound zip file that is small, and unpacks to more than a bundle may hold.
 const std::string& ZipBomb();
+/// A sound zip file of more empty entries than a bundle may hold.
+const std::string& Crowd();
 
 }  // namespace Vorn
