@@ -65,7 +65,7 @@ public:
     /// The preferred variant of a bundle, or the name as given when it has none.
     std::string GetRemapVariantName(const std::string& name) const;
 
-    // Open bundles. One that is not cached, or is damaged, is null.
+    // Open bundles. One that is not cached, or is damaged, is null, and a damaged one is deleted with its hash.
 
     const std::map<std::string, LoadedAssetBundle>& LoadedAssetBundles() const { return _loadedAssetBundles; }
     LoadedAssetBundle Load(const std::string& name);
@@ -149,6 +149,7 @@ private:
     std::string AddressOf(std::string_view fileName) const;
     Names DependenciesOf(const std::string& name) const;
     Task LoadAsyncInternal(std::string name, BundleCallback callback);
+    LoadedAssetBundle OpenCached(const std::string& name);
     Task LoadTable(std::string_view fileName, TextCallback read, TextCallback errorCallback, float timeOut);
     /// Throws std::runtime_error when the record cannot be saved.
     void RecordHash(const std::string& name, Hash128 hash);

@@ -9,8 +9,15 @@ using TextExtensions::ToLower;
 
 LoadedAssetBundle AssetBundleManager::Load(const std::string& name) {
     if (LoadedAssetBundle open = LoadSync(name)) return open;
-    LoadedAssetBundle bundle = _cache.Open(name);
+    LoadedAssetBundle bundle = OpenCached(name);
     if (bundle) _loadedAssetBundles.emplace(ToLower(name), bundle);
+    return bundle;
+}
+
+LoadedAssetBundle AssetBundleManager::OpenCached(const std::string& name) {
+    LoadedAssetBundle bundle = _cache.Open(name);
+    // Its hash still matches the manifest's, so only deleting it has the next start fetch it again.
+    if (!bundle && _cache.Has(name)) DeleteCachingData(name);
     return bundle;
 }
 
@@ -40,7 +47,7 @@ Task AssetBundleManager::LoadAsyncBundle(std::string name, BundleCallback callba
         if (!outcome) running = outcome = std::make_shared<std::optional<LoadedAssetBundle>>();
         co_await NextFrame();
         if (!outcome->has_value()) {
-            outcome->emplace(_cache.Open(name));
+            outcome->emplace(OpenCached(name));
             _asyncloadingBundle.erase(ToLower(name));
         }
         bundle = **outcome;

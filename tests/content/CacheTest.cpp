@@ -6,6 +6,8 @@ namespace Vorn {
 namespace {
 
 using CacheTest = ContentTest;
+using testing::AllOf;
+using testing::Not;
 
 TEST_F(CacheTest, TheRecordsArePlainJsonAndStartEmptyWhenDamaged) {
     DownloadAll();
@@ -57,6 +59,28 @@ TEST_F(CacheTest, CallersThatOverlapShareOneLoadAndItsFailure) {
 
     ResourceLoad::ClearBundle("Dyes", false);
     EXPECT_THAT(Manager().LoadedAssetBundles(), IsEmpty());
+}
+
+TEST_F(CacheTest, ADamagedBundleIsDeletedWithItsHashSoThatTheNextDownloadFetchesItAgain) {
+    DownloadAll();
+    folder.Write("data/Bundle/dyes", "damaged");
+    folder.Write("data/Bundle/hats", "");
+    StartWithManifest();
+    EXPECT_TRUE(Manager().IsCached("dyes")) << "its hash alone cannot tell";
+    EXPECT_FALSE(ResourceLoad::Load<TextAsset>("Dyes", "Rose.txt"));
+    bool answeredNone = false;
+    Manager().LoadAsync("Hats", [&](LoadedAssetBundle bundle) { answeredNone = !bundle; });
+    Frames(2);
+    EXPECT_TRUE(answeredNone);
+    EXPECT_TRUE(log.TakeWarning("Not a bundle"));
+    EXPECT_EQ(FileText("Bundle/dyes") + FileText("Bundle/hats"), "missingmissing");
+    EXPECT_THAT(FileText("bundleInfo.data"), AllOf(Not(HasSubstr("dyes")), Not(HasSubstr("hats")), HasSubstr("cloth")));
+    EXPECT_FALSE(Manager().IsCached("dyes") || Manager().IsCached("hats"));
+
+    Finish(Manager().BundleDownLoad(Manager().AssetBundleManifest()->GetAllAssetBundles(), {}, onError, {}));
+    EXPECT_THAT(server.TakeRequests(), ElementsAre("/velvanique-live/Linux/hats", "/velvanique-live/Linux/dyes"));
+    EXPECT_EQ(ResourceLoad::Load<TextAsset>("Dyes", "Rose.txt")->text, "rose");
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(CacheTest, DependenciesLoadThroughOthersAndRoundACircle) {

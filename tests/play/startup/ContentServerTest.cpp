@@ -80,6 +80,20 @@ TEST_F(ContentServerTest, TheCacheFollowsTheServerFromStartToStart) {
     EXPECT_EQ(TextInUse(), "Fresh");
 }
 
+TEST_F(ContentServerTest, ADamagedTableBundleIsFetchedAgainAtTheNextStart) {
+    PublishText("Fresh");
+    ReachTitle();
+    folder.Write("data/Bundle/csvdata", "PK\3\4 damaged");
+    StartAgain();
+    EXPECT_TRUE(log.TakeWarning("Not a bundle"));
+    EXPECT_EQ(TextInUse(), "Remind me about gifts") << "the built-in tables stand in";
+    EXPECT_FALSE(exists(options.dataFolder / "Bundle/csvdata"));
+
+    StartAgain();
+    EXPECT_EQ(server.TakeRequests(), Paths("live", {0, 1, 2, 3}));
+    EXPECT_EQ(TextInUse(), "Fresh");
+}
+
 TEST_F(ContentServerTest, ALoginThatBeganOfflineStaysOffline) {
     Play("online no\nuntil Agree\nonline yes");
     ReachTitle();
