@@ -22,7 +22,6 @@ void DecorationUIListController::Describe(Type<DecorationUIListController>& type
     type.Field("_objectParent", &Self::_objectParent)
         .Field("_objectMaxCount", &Self::_objectMaxCount)
         .Field("_createPosition", &Self::_createPosition)
-        .Field("_createOffset", &Self::_createOffset)
         .Field("_decorationScaleRotateUI", &Self::_decorationScaleRotateUI);
 }
 
@@ -41,7 +40,7 @@ DecorationUIListController::List::iterator DecorationUIListController::Find(int 
 void DecorationUIListController::AddUIItem(int itemIndex) {
     DecorationUIItemController* item = TakeItem(itemIndex);
     if (!item) return;
-    item->SetParent(_objectParent.Get(), _createPosition->NetxtPosition() + _createOffset, Vec3(1), Quat());
+    item->SetParent(_objectParent.Get(), _createPosition->NetxtPosition(), Vec3(1), Quat());
     item->Object().SetActive(true);
 }
 

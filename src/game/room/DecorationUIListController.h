@@ -28,6 +28,7 @@ public:
     void AddUIItem(int itemIndex);
     /// An item of a saved room.
     void AddUIItem(int itemIndex, const std::string& speechBubbleText, Vec3 position, Vec3 scale, Quat rotation);
+    /// Nothing else restarts this list's row.
     void InitCreatePosition();
     void SetMoveToLast(int objectIndex);
 
@@ -50,8 +51,7 @@ private:
 
     Ref<SceneObject> _objectParent;
     int _objectMaxCount = 50;
-    Ref<DecorationItemCreatePosition> _createPosition;
-    Vec3 _createOffset;  // The spawn positions are on the ground, and these things belong in the air.
+    Ref<DecorationItemCreatePosition> _createPosition;  // Its own: touching a thing restarts only the dolls' row.
     Ref<DecorationObjectScaleRotateUI> _decorationScaleRotateUI;
 
     List _uiItemList;

@@ -19,9 +19,7 @@ TEST_F(PlacingTest, ThingsLandSideBySideAndTheOneTouchedComesToTheFront) {
     Place("Decoration_2D", Heart);
     Place("Decoration_3D", Kitten);
     const Vec3 first = Thing(0).Position();
-    const float step = Flat(0).Posiiton().x - first.x;
-    EXPECT_GT(step, 130);
-    EXPECT_FLOAT_EQ(Thing(1).Position().x, first.x + 2 * step);
+    EXPECT_GT(Thing(1).Position().x - first.x, 130) << "the sticker took no place in their row";
 
     const Int2 spot = PixelOf(*Thing(0).Object());
     TapAt(spot);
@@ -49,6 +47,27 @@ TEST_F(PlacingTest, ThingsLandSideBySideAndTheOneTouchedComesToTheFront) {
 
     Things().ChangeMotion(2);
     EXPECT_EQ(Thing(0).AvatarObject()->AnimationIndex(), 2);
+}
+
+TEST_F(PlacingTest, StickersAndBubblesWalkARowOfTheirOwnThatNoTouchStartsAgain) {
+    ReachRoom();
+    Place("Decoration_2D", Heart);
+    TapAt(PixelOf(Flat(0).Object()));
+    Place("Decoration_2D", Star);
+    Place("SpeechBubble", Bubble);
+    const float step = Flat(1).Posiiton().x - Flat(0).Posiiton().x;
+    EXPECT_GT(step, 130);
+    EXPECT_FLOAT_EQ(Flat(2).Posiiton().x - Flat(1).Posiiton().x, step);
+
+    // The flat things took no step of the dolls' row: she stands where a touch starts it again.
+    OpenCategory("Character");
+    Tap("Character1");
+    TapAt(PixelOf(*Thing(0).Object()));
+    Place("Decoration_3D", Kitten);
+    EXPECT_EQ(Thing(1).Position(), Thing(0).Position());
+
+    Place("Decoration_2D", Heart);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(PixelOf(Flat(3).Object()), PixelOf(Flat(i).Object())) << i;
 }
 
 TEST_F(PlacingTest, FiftyOfEachKindLandWithinReachAndTheBinMakesSpaceForMore) {
