@@ -9,7 +9,6 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/util/CommonUtility.h"
 #include "game/room/DecorationObjectListController.h"
-#include "game/room/Room.h"
 #include "game/room/handles/DragMoveDecorationObject.h"
 #include "game/room/handles/DragRotateDecorationObject.h"
 #include "game/room/handles/DragScaleDecorationObject.h"
@@ -204,7 +203,7 @@ void AvatarController::DeleteObject() {
 void AvatarController::DeleteObjectCallback() {
     DecorationObjectListController::Instance()->DeleteObject(&Object());
     DeleteObject();
-    Room::OnThingThrownAway();
+    DecorationObjectListController::Instance()->DisableScaleUI();
 }
 
 void AvatarController::OnReleased() {

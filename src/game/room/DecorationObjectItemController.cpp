@@ -3,7 +3,6 @@
 #include "data/tables/catalogue/DecorationItemUtility.h"
 #include "engine/scene/RectTransform.h"
 #include "game/room/DecorationObjectListController.h"
-#include "game/room/Room.h"
 #include "game/room/handles/DragMoveDecorationObject.h"
 #include "game/room/handles/DragRotateDecorationObject.h"
 #include "game/room/handles/DragScaleDecorationObject.h"
@@ -75,7 +74,7 @@ void DecorationObjectItemController::DeleteObject() {
 void DecorationObjectItemController::DeleteCallback() {
     List().DeleteObject(&Object());
     DeleteObject();
-    Room::OnThingThrownAway();
+    List().DisableScaleUI();
 }
 
 void DecorationObjectItemController::OnReleased() {

@@ -130,7 +130,6 @@ void DecorationUIItemController::DeleteObject() {
 void DecorationUIItemController::DeleteObjectCallback() {
     List().DeleteIndex(_objectIndex);
     DeleteObject();
-    Room::OnThingThrownAway();
 }
 
 void DecorationUIItemController::OnReleased() {

@@ -102,10 +102,6 @@ void OnThingTouched(std::string_view hintKey) {
     }
 }
 
-void OnThingThrownAway() {
-    if (MainIconUI* menu = MainIconUI::Instance()) menu->OnClickTopBtn();
-}
-
 bool CheckSpace(int count, int maxCount) {
     if (count < maxCount) return true;
     Notice::Tell("EXCEED_OBJECT_COUNT");

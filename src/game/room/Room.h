@@ -19,9 +19,6 @@ RoomContents Contents();
 /// The player touched a placed thing, so the lists and the menu make way for its panel. The first time in a run that
 /// this closes a list, the description of `hintKey`, if there is one, tells her what she can do now.
 void OnThingTouched(std::string_view hintKey = {});
-/// A thing went into the bin. Nothing is left to work on, so the menu and the list come back as a tap on the room
-/// would bring them.
-void OnThingThrownAway();
 /// Whether a list of `count` things can take another. If not, the player is told.
 bool CheckSpace(int count, int maxCount);
 

@@ -70,6 +70,24 @@ TEST_F(PlacingTest, StickersAndBubblesWalkARowOfTheirOwnThatNoTouchStartsAgain) 
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(PixelOf(Flat(3).Object()), PixelOf(Flat(i).Object())) << i;
 }
 
+TEST_F(PlacingTest, TheBinTakesWhatIsDroppedAndLeavesTheListClosed) {
+    ReachRoom();
+    Tap("Character1");
+    Place("Decoration_3D", Kitten);
+    Place("Decoration_2D", Heart);
+    const Ref<SceneObject> dropped[] = {Thing(0).Object(), Thing(1).Object(), &Flat(0).Object()};
+    for (const Ref<SceneObject>& thing : dropped) {
+        SCOPED_TRACE(thing->Path());
+        Drag(PixelOf(*thing), Bin);
+        EXPECT_FALSE(PanelShows());
+        EXPECT_THAT(Popups(), IsEmpty());
+        EXPECT_EQ(Reachable("Capture"), 0);
+        Tap("OpenList");
+        EXPECT_EQ(OpenList(), ThumbnailType::Decoration_2D) << "her last list comes back when she asks for it";
+    }
+    EXPECT_EQ(PlacedCount(), 0);
+}
+
 TEST_F(PlacingTest, FiftyOfEachKindLandWithinReachAndTheBinMakesSpaceForMore) {
     ReachRoom();
     const auto expectInView = [](Vec3 position) {
@@ -98,7 +116,6 @@ TEST_F(PlacingTest, FiftyOfEachKindLandWithinReachAndTheBinMakesSpaceForMore) {
     Drag(PixelOf(*Thing(48).Object()), Bin);
     Drag(PixelOf(Flat(49).Object()), Bin);
     EXPECT_EQ(Things().ObjectItemCount(), 48);
-    EXPECT_EQ(Reachable("Capture"), 1);
     Place("Decoration_3D", Car);
     Place("SpeechBubble", Bubble);
     EXPECT_EQ(Thing(48).Index(), Car);
@@ -142,7 +159,6 @@ TEST_F(PlacingTest, TheEdgesHoldAThingBackButTheBinStillTakesIt) {
     EXPECT_EQ(Things().ObjectItemCount(), 0);
     EXPECT_FALSE(bin.IsActive());
     EXPECT_FALSE(PanelShows());
-    EXPECT_EQ(Reachable("Capture") * Reachable("Character1"), 1) << "with nothing to work on, the menu comes back";
 }
 
 TEST_F(PlacingTest, ThePanelSizesTurnsMirrorsAndResetsOnlyWhatIsSelected) {
