@@ -44,8 +44,8 @@ void Clear() {
 void Restore(const DecorationInfoData& room) {
     RemoveEverything();
     DecorationBGController::Instance()->SetBG(room.BGItemIndex, room.IsCustomBG);
-    // Only an edited file holds more than fits. What is over is left out quietly: a box for each would bury her room,
-    // and the saved room keeps all of it, since saving makes a new one.
+    // Only an edited file holds more than fits. What is over is left out, and she is told so once: a box for each would
+    // bury her room. The saved room keeps all of it, since saving makes a new one.
     std::size_t leftOut = 0;
     const auto fits = [&leftOut](const auto& list) {
         if (list.IsFull()) ++leftOut;
@@ -68,7 +68,9 @@ void Restore(const DecorationInfoData& room) {
     for (const DecorationUI& item : room.DecorationUIList) {
         if (fits(FlatItems())) FlatItems().AddUIItem(item.ItemIndex, {}, item.Position, item.Scale, item.Rotaion);
     }
-    if (leftOut > 0) Log::Info("room {} holds more than fits, and {} of its things are left out", room.Index, leftOut);
+    if (leftOut == 0) return;
+    Log::Info("room {} holds more than fits, and {} of its things are left out", room.Index, leftOut);
+    Notice::Tell("EXCEED_OBJECT_COUNT");
 }
 
 RoomContents Contents() {

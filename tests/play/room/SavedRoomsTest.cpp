@@ -132,6 +132,26 @@ TEST_F(SavedRoomsTest, ItemsThatNoTableHasAreLeftOut) {
     EXPECT_LT(Thing(1).ZValue(), Thing(0).ZValue());
 }
 
+TEST_F(SavedRoomsTest, ARoomOfMoreThanFitsComesBackFullAndSaysSoOnce) {
+    ReachRoom();
+    RoomContents crowd;
+    for (int i = 0; i < 53; ++i) {
+        crowd.objects.push_back({Kitten, {i - 26.0F, 0, 0}, Vec3(2), Quat(), -10.0F * i});
+        crowd.uiItems.push_back({{Star, {0, i * 5.0F, 0}, Vec3(1), Quat()}, ""});
+    }
+    Rooms().AddDecorationData(1, Beach, false, crowd);
+    OpenSavedRooms();
+    Tap("SavedRoom");
+    Answer("SAVE_MSG_LOADING");
+    Answer("EXCEED_OBJECT_COUNT");
+    Play("wait 1");
+    EXPECT_EQ(Reachable("Confirm"), 0);
+    EXPECT_EQ(Things().ObjectItemCount(), 50);
+    EXPECT_EQ(Flats().UIItemCount(), 50);
+    EXPECT_EQ(Thing(49).ZValue(), -490) << "what comes first is kept";
+    EXPECT_EQ(Rooms().DecorationInfoDataList.at(0).DecorationObjectList.size(), 53) << "and the saved room keeps all";
+}
+
 TEST_F(SavedRoomsTest, ThreeAreFreeTheRestTakeAVideoAndTenIsTheLimit) {
     ReachRoom();
     Store(1);
