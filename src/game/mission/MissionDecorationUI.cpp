@@ -13,6 +13,7 @@
 #include "game/mission/MissionTopUI.h"
 #include "game/mission/posts/PostLikes.h"
 #include "game/room/DecorationBGController.h"
+#include "game/room/DecorationObjectListController.h"
 #include "game/room/Room.h"
 #include "services/Notice.h"
 #include "services/analytics/FirebaseLogEvnet.h"
@@ -61,6 +62,7 @@ void MissionDecorationUI::ClosePop(bool openMissionMainPop) {
     Hide();
     GlobalValueUtility::SetIsMissionState(false);
     Room::Restore(_room);
+    DecorationObjectListController::Instance()->InitCreatePosition();
     _room = {};
     ThumbnailUI::Instance()->CloseThumbnailUI();
     MainIconUI::Instance()->RefreshUI();

@@ -136,6 +136,19 @@ TEST_F(StagesTest, EachTypeOfStageHasItsRules) {
     }
 }
 
+TEST_F(StagesTest, BackInHerRoomNewThingsStartTheirRowAgain) {
+    ReachPage();
+    EnterStage(FreeStage);
+    Place("Decoration_3D", Kitten);
+    Pick(Car);
+    const Vec3 start = Thing(0).Position();
+    ASSERT_NE(Thing(1).Position(), start);
+
+    Play("tap LeaveStage\nuntil PageHome\ntap PageHome\nuntil Character1");
+    Place("Decoration_3D", Kitten);
+    EXPECT_EQ(Thing(0).Position(), start);
+}
+
 TEST_F(StagesTest, TheBarMakesWayForTheEditorsOfDollsAndPhotos) {
     ReachPage();
     EnterStage(FreeStage);
