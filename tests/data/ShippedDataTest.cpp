@@ -151,7 +151,7 @@ TEST_F(ShippedDataTest, TheOtherAuthoredAssetsLoadWithTheirPictures) {
     const auto paints =
         Assets::Instance().Load<BGColorListScriptableObject>("ScriptableObject/BGColorListScriptableObject");
     ASSERT_TRUE(paints);
-    EXPECT_NO_THROW(paints->DefaultSelectColor());
+    EXPECT_TRUE(paints->DefaultSelectColor());
 }
 
 TEST_F(ShippedDataTest, EachBodyHasEnoughToWear) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/describe/Type.h"
@@ -12,8 +13,9 @@ public:
     static void Describe(Type<BGColorListScriptableObject>& type);
 
     const std::vector<Color>& BGColorLIst() const { return _bgColorList; }
-    /// Throws std::out_of_range when the authored index is outside the list.
-    Color DefaultSelectColor() const { return _bgColorList.at(_defaultSelectColorIndex); }
+    /// None when the authored index is outside the list.
+    std::optional<Color> DefaultSelectColor() const;
+    int DefaultSelectColorIndex() const { return _defaultSelectColorIndex; }
 
 private:
     int _defaultSelectColorIndex = 0;

@@ -101,6 +101,20 @@ TEST_F(CustomBackgroundTest, PaintIsOfferedWheneverTheBackdropShows) {
     EXPECT_NE(Shot().At(700, 640), Blush);
 }
 
+TEST_F(CustomBackgroundTest, APaletteWhoseDefaultIsNotInItStartsWithItsFirstPaint) {
+    folder.Write("palette/ScriptableObject/BGColorListScriptableObject.yaml",
+                 "_defaultSelectColorIndex: 2\n_bgColorList: [\"#FFD978\", \"#FFE3EC\"]\n");
+    options.extraResources.push_back(folder / "palette");
+    ReachRoom();
+    Import();
+    EXPECT_TRUE(log.TakeWarning("no paint 2"));
+    EXPECT_THAT(Popups(), ElementsAre("CustomBGController"));
+    EXPECT_EQ(Reachable("OpenList") + Reachable("Capture"), 0) << "the menu makes way for the editor";
+    EXPECT_EQ(Shot().At(20, 300), Butter);
+    Tap("PaintBackdrop");
+    EXPECT_EQ(Reachable("Paint"), 2);
+}
+
 TEST_F(CustomBackgroundTest, TheThirdDropsTheOldestUnlessItCannotBeSaved) {
     ReachRoom();
     Import();

@@ -1,5 +1,6 @@
 #include "game/room/photo/BGColorScrollController.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/graphics/Image.h"
@@ -30,7 +31,11 @@ void BGColorScrollController::ActiveController(bool isActive) {
 void BGColorScrollController::LoadData() {
     if (_bgColorList && !_bgColorList->BGColorLIst().empty()) {
         _tableData = _bgColorList->BGColorLIst();
-        SelectColor(_bgColorList->DefaultSelectColor());
+        const std::optional<Color> chosen = _bgColorList->DefaultSelectColor();
+        if (!chosen)
+            Log::Warning("the palette has no paint {}, so its first is the default",
+                         _bgColorList->DefaultSelectColorIndex());
+        SelectColor(chosen.value_or(_tableData.front()));
     } else {
         _tableData = _defaultColorList;
         if (HasIndex(_defaultColorIndex)) SelectColor(_tableData[static_cast<std::size_t>(_defaultColorIndex)]);

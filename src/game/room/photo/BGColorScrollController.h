@@ -16,7 +16,8 @@ public:
     static void Describe(Type<BGColorScrollController>& type);
 
     void ActiveController(bool isActive);
-    /// Lists the authored colours, or else the scene's own, and selects the default one.
+    /// Lists the authored colours, or else the scene's own, and selects the default one. An authored default that is
+    /// not in its list gives way to the first colour.
     void LoadData();
     void SelectColor(Color color);
     Color SelectedColor() const;
