@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/EnabledList.h"
+#include "engine/render/gpu/RenderTarget.h"
+#include "engine/render/paint/DamageGrid.h"
 #include "engine/render/paint/FramePainter.h"
 
 namespace Vorn::Rendering {
@@ -22,17 +24,24 @@ constexpr FramePainter::Quality LiveComplete{SpriteCache::Patience::Wait,
 constexpr FramePainter::Quality Keepsake{SpriteCache::Patience::Wait,
                                          {.samples = 16e6F, .shellTriangles = 600'000, .freesPages = true}};
 
-/// Stands in for the window.
-struct OffscreenTarget {
-    static const RenderTarget& Get() {
-        std::optional<RenderTarget>& target = Runtime::Get<OffscreenTarget>().target;
-        const Int2 size = Screen::Instance().size;
-        if (!target || target->Size() != size) target.emplace(Gpu::Instance(), size);
+/// A picture of the screen that each frame brings up to date, painting only the tiles that it changes.
+struct KeptFrame {
+    std::optional<RenderTarget> target;
+    DamageGrid damage;
+
+    const RenderTarget& Sized(Int2 size) {
+        if (!target || target->Size() != size) {
+            target.emplace(Gpu::Instance(), size);
+            damage.Forget();
+        }
         return *target;
     }
-
-    std::optional<RenderTarget> target;
 };
+
+/// What the window shows, which it cannot keep: after a swap its pixels are undefined.
+struct WindowFrame : KeptFrame {};
+/// Stands in for the window. Pictures of the screen are drawn into it too, and then it is painted whole again.
+struct OffscreenFrame : KeptFrame {};
 
 /// The enabled Drawables that no other one draws. They are looked for again only once the list or a tree has changed.
 class TopDrawables {
@@ -108,17 +117,18 @@ void DrawView(FramePainter& painter, const Camera& camera, std::vector<Drawable*
 
 /// `size` is what the scene is laid out for; a window's viewport may have more or fewer pixels.
 void Draw(const std::vector<Camera*>& cameras, Int2 size, const Viewport& viewport, Color ground,
-          FramePainter::Quality quality, FramePainter::Output output = FramePainter::Output::Pixels) {
+          FramePainter::Quality quality, FramePainter::Output output = FramePainter::Output::Pixels,
+          FramePainter::Scope scope = {}) {
     FramePainter& painter = FramePainter::Instance();
     if (output == FramePainter::Output::Pixels) {
         const Gpu::Calls calls(Gpu::Instance());
-        viewport.ClearFramebuffer(ground);
+        scope.only.empty() ? viewport.ClearFramebuffer(ground) : viewport.Clear(ground, scope.only);
     }
     if (viewport.size.x <= 0 || viewport.size.y <= 0) return;
 
     const std::vector<Drawable*> drawables = TopDrawables::Get();
     const Int2 screenSize = Screen::Instance().size;
-    painter.BeginFrame(viewport, quality, output);
+    painter.BeginFrame(viewport, quality, output, std::move(scope));
     for (const Camera* camera : cameras) {
         if (!camera) continue;
         DrawView(painter, *camera, FitTo(*camera, drawables, size), size);
@@ -131,9 +141,19 @@ void DrawScreen(const Viewport& viewport, FramePainter::Quality quality, Color g
     Draw(Camera::All(), Screen::Instance().size, viewport, ground, quality);
 }
 
-void DrawLive(const Viewport& viewport, Color ground = Color::Black()) {
-    FramePainter::Instance().WarmUp(viewport);
-    DrawScreen(viewport, Live, ground);
+/// Brings the picture up to date with what the cameras show, and says whether anything changed. The cost follows what
+/// changed: the tiles that did are painted again, and the models that lie in none of them are not drawn.
+bool Update(KeptFrame& kept, Int2 pixels, Color ground) {
+    if (pixels.x <= 0 || pixels.y <= 0) return false;
+    const Viewport viewport = kept.Sized(pixels).Whole();
+    const Int2 size = Screen::Instance().size;
+    Draw(Camera::All(), size, viewport, ground, Live, FramePainter::Output::FingerprintOnly, {.damage = &kept.damage});
+    std::vector<Rect> changes = kept.damage.Changes();
+    if (changes.empty()) return false;
+    FramePainter::Instance().WarmUp();
+    Draw(Camera::All(), size, viewport, ground, Live, FramePainter::Output::Pixels, {.only = std::move(changes)});
+    kept.damage.Keep();
+    return true;
 }
 
 /// What the last camera that clears fills the screen with, which lies under all that is drawn after it. Carried on
@@ -152,7 +172,16 @@ Viewport OfWindow(const Rect& viewport) {
 
 }  // namespace
 
-void DrawToWindow(const Rect& viewport) { DrawLive(OfWindow(viewport), Margins()); }
+bool DrawToWindow(const Rect& viewport, bool mustDraw) {
+    const Viewport window = OfWindow(viewport);
+    const Color margins = Margins();
+    WindowFrame& kept = Runtime::Get<WindowFrame>();
+    if (!Update(kept, window.size, margins) && !mustDraw) return false;
+    const Gpu::Calls calls(Gpu::Instance());
+    window.ClearFramebuffer(margins);  // All of the window, margins and all.
+    if (kept.target) kept.target->CopyTo(window);
+    return true;
+}
 
 std::uint64_t WindowFingerprint(const Rect& viewport) {
     Draw(Camera::All(), Screen::Instance().size, OfWindow(viewport), Color::Black(), Live,
@@ -160,14 +189,26 @@ std::uint64_t WindowFingerprint(const Rect& viewport) {
     return FramePainter::Instance().FrameFingerprint();
 }
 
-void DrawOffscreen() {
-    DrawLive(OffscreenTarget::Get().Whole());
+bool DrawOffscreen() {
+    const bool changed = Update(Runtime::Get<OffscreenFrame>(), Screen::Instance().size, Color::Black());
     Gpu::Instance().Finish();
+    return changed;
 }
 
+Bitmap OffscreenPicture() {
+    const OffscreenFrame& kept = Runtime::Get<OffscreenFrame>();
+    if (!kept.target) return Bitmap(Screen::Instance().size);
+    const Gpu::Calls calls(Gpu::Instance());
+    return kept.target->Read();
+}
+
+void RepaintOffscreen() { Runtime::Get<OffscreenFrame>().damage.Forget(); }
+
 Bitmap CaptureScreen() {
-    const RenderTarget& target = OffscreenTarget::Get();
+    OffscreenFrame& kept = Runtime::Get<OffscreenFrame>();
+    const RenderTarget& target = kept.Sized(Screen::Instance().size);
     DrawScreen(target.Whole(), LiveComplete);
+    kept.damage.Forget();
     Bitmap bitmap = target.Read();
     // A camera may have cleared to a transparent colour, which a window shows as if over black.
     bitmap.Premultiply();
@@ -176,9 +217,17 @@ Bitmap CaptureScreen() {
 }
 
 Bitmap Capture(const std::vector<Camera*>& cameras, Int2 size) {
-    const RenderTarget target(Gpu::Instance(), size);
-    Draw(cameras, size, target.Whole(), Color::Clear(), Keepsake);
-    return target.Read();
+    Bitmap bitmap;
+    {
+        const RenderTarget target(Gpu::Instance(), size);
+        Draw(cameras, size, target.Whole(), Color::Clear(), Keepsake);
+        bitmap = target.Read();
+    }
+    // The driver frees the memory of a target and of the pages that were drawn in only once later drawing has bound
+    // others in their stead, which a frame that paints a few tiles may not do.
+    Runtime::Get<WindowFrame>().damage.Forget();
+    Runtime::Get<OffscreenFrame>().damage.Forget();
+    return bitmap;
 }
 
 }  // namespace Vorn::Rendering

@@ -13,13 +13,21 @@ class Camera;
 namespace Vorn::Rendering {
 
 /// Draws the screen into `viewport` of the window's framebuffer (pixels from its lower left), and around it the colour
-/// that the screen is cleared to. The window needs no depth, stencil or multisample buffer. The caller swaps.
-void DrawToWindow(const Rect& viewport);
-/// A number for what DrawToWindow would draw now, which changes whenever a pixel would. It draws nothing, but may
-/// decode pictures, so it costs a small part of a drawn frame and lets a still screen go undrawn.
+/// that the screen is cleared to, unless nothing has changed since the last time and not `mustDraw`. Says whether it
+/// drew; then the caller swaps. The screen is kept as a picture, in which a frame paints only the tiles that it
+/// changes, so a still one costs little more than finding that out. The window needs no depth, stencil or
+/// multisample buffer, and may lose its pixels at each swap.
+bool DrawToWindow(const Rect& viewport, bool mustDraw);
+/// A number for what the screen would show in that viewport now, which changes whenever a pixel would. It draws
+/// nothing, but may decode pictures.
 std::uint64_t WindowFingerprint(const Rect& viewport);
-/// Draws the screen as a window would, but out of sight, and waits until it is done. For measuring.
-void DrawOffscreen();
+/// Brings the screen up to date as a window would, but out of sight, and waits until it is done. Says whether anything
+/// changed.
+bool DrawOffscreen();
+/// What DrawOffscreen has brought the screen to.
+Bitmap OffscreenPicture();
+/// Has the next DrawOffscreen paint all of the screen, as though nothing had been kept.
+void RepaintOffscreen();
 
 /// What the screen shows, opaque. Captures wait for every picture, so the same scene always gives the same pixels.
 Bitmap CaptureScreen();

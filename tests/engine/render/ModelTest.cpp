@@ -227,6 +227,28 @@ TEST_F(ModelTest, ALargePictureFreesThePagesThatItsModelsWereDrawnIn) {
     EXPECT_LT(HeapBytes(), before + (16 << 20)) << "its pages would stay on, unused, for the frames after it";
 }
 
+TEST_F(ModelTest, AKeptScreenRedrawsAGroupThatMovesAndLooksAsOnePaintedWhole) {
+    const auto expectKeptAsPaintedWhole = [] {
+        Rendering::DrawOffscreen();
+        const Bitmap kept = Rendering::OffscreenPicture();
+        Rendering::RepaintOffscreen();
+        Rendering::DrawOffscreen();
+        EXPECT_TRUE(kept == Rendering::OffscreenPicture());
+    };
+    SceneObject& still = Stand();
+    still.AddComponent<ModelGroup>();
+    Card({MakeGreen})->Instantiate(&still);
+    SceneObject& moving = Stand(Vec3(8));
+    moving.AddComponent<ModelGroup>();
+    Card()->Instantiate(&moving);
+    expectKeptAsPaintedWhole();
+    for (const float x : {0.4F, 5.0F, 30.0F, 44.0F}) {
+        moving.SetLocalPosition({x, 40, 0});
+        expectKeptAsPaintedWhole();
+    }
+    EXPECT_FALSE(Rendering::DrawOffscreen());
+}
+
 TEST_F(ModelTest, ABlendedPatchLiesOverOpaquePartsThatComeAfterIt) {
     SceneObject& stand = Stand();
     stand.AddComponent<ModelGroup>();

@@ -26,6 +26,15 @@ RenderTarget::RenderTarget(Gpu& gpu, Int2 size, Depth depth)
     }
 }
 
+void RenderTarget::CopyTo(const Viewport& viewport) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, viewport.framebuffer);
+    const Int2 far = viewport.corner + viewport.size;
+    glBlitFramebuffer(0, 0, Size().x, Size().y, viewport.corner.x, viewport.corner.y, far.x, far.y, GL_COLOR_BUFFER_BIT,
+                      viewport.size == Size() ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, viewport.framebuffer);
+}
+
 Bitmap RenderTarget::Read() const {
     Bitmap bitmap(Size());
     const auto [width, height] = std::pair(bitmap.Width(), bitmap.Height());

@@ -21,6 +21,8 @@ public:
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
     Viewport Whole() const { return {_framebuffer.Name(), {}, Size()}; }
     Bitmap Read() const;
+    /// Puts the whole of it into that viewport, pixel for pixel when the sizes agree.
+    void CopyTo(const Viewport& viewport) const;
 
 private:
     std::shared_ptr<Texture> _texture;

@@ -1,6 +1,7 @@
 #include "engine/render/gpu/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
@@ -12,6 +13,11 @@ namespace Vorn {
 
 namespace {
 
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 void SetWrap(GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -20,7 +26,7 @@ void SetWrap(GLint wrap) {
 }  // namespace
 
 Texture::Texture(Gpu& gpu, Int2 size, Format format, const void* pixels)
-    : _gpu(gpu), _object(gpu, GlObject::Kind::Texture), _size(size), _format(format) {
+    : _gpu(gpu), _object(gpu, GlObject::Kind::Texture), _size(size), _format(format), _serial(NextSerial()) {
     const Gpu::Calls calls(gpu);
     const bool rgba = format == Format::Rgba;
     glBindTexture(GL_TEXTURE_2D, Name());
@@ -35,7 +41,7 @@ Texture::Texture(Gpu& gpu, Int2 size, Format format, const void* pixels)
 }
 
 Texture::Texture(Gpu& gpu, std::span<const Bitmap> levels, bool repeats)
-    : _gpu(gpu), _object(gpu, GlObject::Kind::Texture), _format(Format::Rgba) {
+    : _gpu(gpu), _object(gpu, GlObject::Kind::Texture), _format(Format::Rgba), _serial(NextSerial()) {
     const auto fits = [&gpu](const Bitmap& level) {
         return std::max(level.Width(), level.Height()) <= gpu.MaxTextureSize();
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/image/Bitmap.h"
@@ -26,6 +27,9 @@ public:
     void Write(Int2 corner, Int2 size, const void* pixels, int rowLength = 0);
 
     unsigned Name() const { return _object.Name(); }
+    /// Unlike the name, never given to another texture of the process, so that a picture kept from an earlier frame
+    /// can tell whether it showed this one.
+    std::uint64_t Serial() const { return _serial; }
     /// One that is drawn pixel for pixel needs no filtering, and is much cheaper without. Not for one with mipmaps.
     void SetFiltered(bool filtered);
 
@@ -34,6 +38,7 @@ private:
     GlObject _object;
     Int2 _size;
     Format _format;
+    std::uint64_t _serial;
     bool _filtered = true;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
@@ -10,6 +12,8 @@ struct Viewport {
     void Bind() const;
     /// Binds it and fills its whole framebuffer, depth included.
     void ClearFramebuffer(Color color) const;
+    /// Binds it and fills those rectangles of it, in its pixels, depth included.
+    void Clear(Color color, std::span<const Rect> only) const;
 
     unsigned framebuffer = 0;  ///< 0 is the window's.
     Int2 corner;

@@ -32,15 +32,22 @@ FramePainter::FramePainter()
       _warmUp(Gpu::Instance(), _batch, _toon),
       _sprites(Gpu::Instance()) {}
 
-void FramePainter::WarmUp(const Viewport& viewport) {
+void FramePainter::WarmUp() {
     const bool hasDrawn = _viewport.size != Int2();  // Nothing may hold up the first frame.
-    if (hasDrawn) _warmUp.Step(viewport);
+    if (hasDrawn) _warmUp.Step();
 }
 
 void FramePainter::BeginFrame(const Viewport& viewport, Quality quality, Output output) {
+    BeginFrame(viewport, quality, output, {});
+}
+
+void FramePainter::BeginFrame(const Viewport& viewport, Quality quality, Output output, Scope scope) {
     _viewport = viewport;
     _budget = quality.budget;
     _output = output;
+    _scope = std::move(scope);
+    if (_scope.only.empty()) _scope.only.push_back(Rect::Between({}, Vec2(viewport.size)));
+    if (_scope.damage) _scope.damage->Begin(viewport.size);
     _fingerprint = {};
     _fingerprint.Add(viewport.corner);
     _fingerprint.Add(viewport.size);
@@ -68,14 +75,19 @@ void FramePainter::EndView() {
     _fingerprint.Add(_view);
     _batch.AddTo(_fingerprint);
     _layers.AddTo(_fingerprint);
+    if (_scope.damage) {
+        _standIns.clear();
+        _layers.AddTo(_standIns);
+        _batch.AddTo(*_scope.damage, _standIns);
+    }
     if (_output == Output::FingerprintOnly) {
         _layers.Forget();
         _batch.Forget();
         return;
     }
-    _layers.Flush();
+    _layers.Flush(_scope.only);
     _sprites.Settle();  // The pictures were decoding while the models were drawn.
-    _batch.Flush(_viewport);
+    _batch.Flush(_viewport, _scope.only);
 }
 
 void FramePainter::EndFrame() {

@@ -23,13 +23,19 @@ public:
     /// A frame that is only looked at goes through all of a drawn one's steps up to the Gpu's, so that the two give
     /// the same fingerprint.
     enum class Output { Pixels, FingerprintOnly };
+    /// How much of a frame is looked at or painted.
+    struct Scope {
+        DamageGrid* damage = nullptr;  ///< Takes the fingerprints of what the frame paints, tile by tile.
+        std::vector<Rect> only;        ///< Where it is painted, in the viewport's pixels; all of it when empty.
+    };
 
     static FramePainter& Instance() { return Runtime::Get<FramePainter>(); }
     FramePainter();
 
-    /// Before a frame that somebody watches. It may soil the viewport.
-    void WarmUp(const Viewport& viewport);
+    /// Before a frame that somebody watches.
+    void WarmUp();
     void BeginFrame(const Viewport& viewport, Quality quality, Output output = Output::Pixels);
+    void BeginFrame(const Viewport& viewport, Quality quality, Output output, Scope scope);
     void BeginView(const Rect& view);
     /// Replaces the viewport's pixels, alpha included.
     void Fill(Color color);
@@ -75,6 +81,8 @@ private:
 
     Viewport _viewport;
     Output _output = Output::Pixels;
+    Scope _scope;
+    std::vector<QuadBatch::StandIn> _standIns;
     Fingerprint _fingerprint;
     LayerPass::Budget _budget;
     Rect _view;

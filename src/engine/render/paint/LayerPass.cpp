@@ -181,11 +181,27 @@ void LayerPass::AddTo(Fingerprint& print) const {
     }
 }
 
-void LayerPass::Flush() {
+void LayerPass::AddTo(std::vector<QuadBatch::StandIn>& standIns) const {
+    for (const Group& group : _groups) {
+        if (group.pixels.width <= 0) continue;
+        Fingerprint print;
+        group.clip.AddTo(print);
+        print.Add(group.opacity);
+        print.Add(group.pixels);
+        print.Add(group.held ? group.held->look : group.look);
+        print.Add(group.held ? Origin(group) - group.held->origin : Vec2());
+        print.Add(_samples);
+        print.Add(_outline);
+        standIns.push_back({group.place, group.pixels.Min(), group.pixels.Max(), print.Value()});
+    }
+}
+
+void LayerPass::Flush(std::span<const Rect> only) {
     const FrameJournal::Note note("draw models");
     for (const Group& group : std::exchange(_groups, {})) {
         if (group.pixels.width <= 0) continue;
         ++_shownThisFrame;
+        if (std::ranges::none_of(only, [&](const Rect& rect) { return rect.Overlaps(group.pixels); })) continue;
         if (group.held) {
             Show(group, *group.held);
         } else {

@@ -50,8 +50,10 @@ public:
     void Plan(Budget budget);
     /// Takes in the pictures that Flush would show.
     void AddTo(Fingerprint& print) const;
-    /// Draws the groups as planned, and fills their places.
-    void Flush();
+    /// The same for each group in sight, where it goes in the batch.
+    void AddTo(std::vector<QuadBatch::StandIn>& standIns) const;
+    /// Draws the groups as planned that lie in any of those rectangles of the viewport, and fills their places.
+    void Flush(std::span<const Rect> only);
     void Forget() { _groups.clear(); }
     void EndFrame();
 

@@ -1,5 +1,7 @@
 #include "engine/render/paint/QuadBatch.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
@@ -63,7 +65,7 @@ void QuadBatch::Add(const Quad& quad, const Style& style) {
         !_runs.empty() && _runs.back().style == style && _runs.back().firstIndex + _runs.back().indexCount == next;
     if (!continues) _runs.push_back({style, next});
     _runs.back().indexCount += IndicesPerQuad;
-    Append(quad);
+    Append(_runs.back(), quad);
 }
 
 std::size_t QuadBatch::Reserve() {
@@ -73,10 +75,14 @@ std::size_t QuadBatch::Reserve() {
 
 void QuadBatch::Fill(std::size_t place, const Quad& quad, Style style) {
     _runs[place] = {std::move(style), static_cast<int>(_indices.size()), IndicesPerQuad};
-    Append(quad);
+    Append(_runs[place], quad);
 }
 
-void QuadBatch::Append(const Quad& quad) {
+void QuadBatch::Append(Run& run, const Quad& quad) {
+    for (const Vec2& corner : quad.corners) {
+        run.low = glm::min(run.low, corner);
+        run.high = glm::max(run.high, corner);
+    }
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     const Vec4 straight = glm::clamp(Vec4(quad.color.r, quad.color.g, quad.color.b, quad.color.a), 0.0F, 1.0F);
     const Vec4 color(Vec3(straight) * straight.a, straight.a);
@@ -84,15 +90,23 @@ void QuadBatch::Append(const Quad& quad) {
     _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-void QuadBatch::Flush(const Viewport& viewport) {
+void QuadBatch::Flush(const Viewport& viewport, std::span<const Rect> only) {
     const FrameJournal::Note note("draw quads");
-    if (!_indices.empty()) {
+    if (!_indices.empty() && !only.empty()) {
         const Gpu::Calls calls(_gpu);
         viewport.Bind();
         _triangles.Fill(std::as_bytes(std::span(_vertices)), _indices);
         glEnable(GL_SCISSOR_TEST);
-        for (const Run& run : _runs) {
-            if (run.indexCount > 0) Draw(run, viewport);
+        for (const Rect& rect : only) {
+            for (const Run& run : _runs) {
+                if (run.indexCount == 0) continue;
+                const Int2 low = glm::max(run.style.clip.min, Int2(rect.Min()));
+                const Int2 high = glm::min(run.style.clip.max, Int2(rect.Max()));
+                const bool inside = low.x < high.x && low.y < high.y && run.low.x < static_cast<float>(high.x) &&
+                                    run.low.y < static_cast<float>(high.y) && run.high.x > static_cast<float>(low.x) &&
+                                    run.high.y > static_cast<float>(low.y);
+                if (inside) Draw(run, viewport, low, high);
+            }
         }
         glDisable(GL_SCISSOR_TEST);
     }
@@ -111,13 +125,43 @@ void QuadBatch::AddTo(Fingerprint& print) const {
     }
 }
 
+void QuadBatch::AddTo(DamageGrid& grid, std::span<const StandIn> standIns) const {
+    for (std::size_t place = 0; place < _runs.size(); ++place) {
+        const auto standIn = std::ranges::find(standIns, place, &StandIn::place);
+        const Clip& clip = _runs[place].style.clip;
+        const auto add = [&](Vec2 low, Vec2 high, std::uint64_t print) {
+            grid.Add(glm::max(low, Vec2(clip.min)), glm::min(high, Vec2(clip.max)), print);
+        };
+        if (standIn != standIns.end()) {
+            grid.Add(standIn->low, standIn->high, standIn->print);  // Its clip is not known yet, but in the bounds.
+            continue;
+        }
+        const Run& run = _runs[place];
+        Fingerprint style;
+        style.Add(run.style.texture ? run.style.texture->Serial() : 0);
+        clip.AddTo(style);
+        style.Add(run.style.blended);
+        for (int index = run.firstIndex; index < run.firstIndex + run.indexCount; index += IndicesPerQuad) {
+            const std::span corners(&_vertices[_indices[static_cast<std::size_t>(index)]], 4);
+            Fingerprint print = style;
+            print.AddAll(corners);
+            Vec2 low = corners[0].position, high = corners[0].position;
+            for (const Vertex& corner : corners) {
+                low = glm::min(low, corner.position);
+                high = glm::max(high, corner.position);
+            }
+            add(low, high, print.Value());
+        }
+    }
+}
+
 void QuadBatch::Forget() {
     _vertices.clear();
     _indices.clear();
     _runs.clear();
 }
 
-void QuadBatch::Draw(const Run& run, const Viewport& viewport) {
+void QuadBatch::Draw(const Run& run, const Viewport& viewport, Int2 low, Int2 high) {
     const auto& [texture, clip, blended] = run.style;
     const Program& program = ProgramFor(run.style);
     program.Use();
@@ -131,8 +175,8 @@ void QuadBatch::Draw(const Run& run, const Viewport& viewport) {
     }
     if (texture) glBindTexture(GL_TEXTURE_2D, texture->Name());
     (blended || clip.shape ? glEnable : glDisable)(GL_BLEND);
-    const Int2 corner = viewport.corner + clip.min;
-    glScissor(corner.x, corner.y, clip.max.x - clip.min.x, clip.max.y - clip.min.y);
+    const Int2 corner = viewport.corner + low;
+    glScissor(corner.x, corner.y, high.x - low.x, high.y - low.y);
     _triangles.Draw(run.firstIndex, run.indexCount);
 }
 

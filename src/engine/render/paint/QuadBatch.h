@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/render/gpu/VertexArray.h"
 #include "engine/render/gpu/Viewport.h"
 #include "engine/render/paint/Clip.h"
+#include "engine/render/paint/DamageGrid.h"
 
 namespace Vorn {
 
@@ -25,6 +27,13 @@ public:
         bool operator==(const Style&) const = default;
     };
 
+    /// What a DamageGrid is to take for a place that was reserved, where the fill is not known yet.
+    struct StandIn {
+        std::size_t place;
+        Vec2 low, high;
+        std::uint64_t print;
+    };
+
     explicit QuadBatch(Gpu& gpu);
 
     void Add(const Quad& quad, const Style& style);
@@ -32,10 +41,12 @@ public:
     std::size_t Reserve();
     void Fill(std::size_t place, const Quad& quad, Style style);
 
-    /// Draws what was collected and forgets it.
-    void Flush(const Viewport& viewport);
+    /// Draws what was collected, but only inside those rectangles of the viewport's pixels, and forgets it.
+    void Flush(const Viewport& viewport, std::span<const Rect> only);
     /// Takes in what was collected, which Flush would draw.
     void AddTo(Fingerprint& print) const;
+    /// Each quad, in order, over the tiles that it covers, with the stand-ins in the places that they keep.
+    void AddTo(DamageGrid& grid, std::span<const StandIn> standIns) const;
     void Forget();
 
 private:
@@ -48,10 +59,12 @@ private:
         Style style;
         int firstIndex = 0;
         int indexCount = 0;
+        Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};  // Of its quads.
     };
 
-    void Append(const Quad& quad);
-    void Draw(const Run& run, const Viewport& viewport);
+    void Append(Run& run, const Quad& quad);
+    /// Within the scissor, in the viewport's pixels.
+    void Draw(const Run& run, const Viewport& viewport, Int2 low, Int2 high);
     const Program& ProgramFor(const Style& style);
 
     Gpu& _gpu;

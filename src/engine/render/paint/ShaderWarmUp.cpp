@@ -37,10 +37,15 @@ ShaderWarmUp::ShaderWarmUp(Gpu& gpu, QuadBatch& batch, ToonShader& toon) : _gpu(
     for (const Int2& size : {Int2(4), Int2(5)}) quad(size, Rgba, false, {.clip = square});
 }
 
-void ShaderWarmUp::Step(const Viewport& viewport) {
-    if (_next == _specks.size()) return;
+void ShaderWarmUp::Step() {
+    if (_next == _specks.size()) {
+        _scratch.reset();
+        return;
+    }
+    if (!_scratch) _scratch.emplace(_gpu, Int2(Side));
     _specks[_next++]();
-    _batch.Flush(viewport);
+    const Rect whole = Rect::Between({}, Vec2(Side));
+    _batch.Flush(_scratch->Whole(), {&whole, 1});
 }
 
 void ShaderWarmUp::DrawQuad(Int2 textureSize, Texture::Format format, bool filtered, QuadBatch::Style style) {

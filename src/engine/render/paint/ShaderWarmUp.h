@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "engine/render/gpu/RenderTarget.h"
 #include "engine/render/paint/QuadBatch.h"
 #include "engine/render/paint/ToonShader.h"
 
@@ -14,8 +16,8 @@ class ShaderWarmUp {
 public:
     ShaderWarmUp(Gpu& gpu, QuadBatch& batch, ToonShader& toon);
 
-    /// Draws the next speck, if one is left. The viewport must be cleared afterwards.
-    void Step(const Viewport& viewport);
+    /// Draws the next speck, if one is left, out of sight.
+    void Step();
 
 private:
     void DrawQuad(Int2 textureSize, Texture::Format format, bool filtered, QuadBatch::Style style);
@@ -25,6 +27,7 @@ private:
     QuadBatch& _batch;
     ToonShader& _toon;
     std::vector<std::function<void()>> _specks;
+    std::optional<RenderTarget> _scratch;  // What the specks are drawn on, which is a frame's kind of target.
     std::size_t _next = 0;
 };
 
