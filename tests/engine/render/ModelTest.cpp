@@ -15,6 +15,8 @@
 namespace Vorn {
 namespace {
 
+constexpr Rect Everything{0, 0, 64, 64};
+
 using Edits = std::vector<std::pair<std::string, std::string>>;
 
 // A red card, a metre square, that stands on the bone Arm half a metre in front of it. In one second the clip slides
@@ -208,6 +210,31 @@ TEST_F(ModelTest, ACrowdsGroupThatShowsItsLastPictureIsPosedOnlyWhenItIsDrawnAga
     EXPECT_EQ(At(keepsake, 10, 16), Nothing);
     EXPECT_EQ(At(keepsake, 28, 16), Red);
     EXPECT_EQ(At(keepsake, 52, 16), Red);
+}
+
+TEST_F(ModelTest, AFramesLoadIsItsQuadsWithinTheirClipsAndTheTrianglesInSightWhetherDrawnOrHeld) {
+    std::vector<CrowdCard> crowd = Crowd();
+    const auto frame = [&] {
+        CrowdFrame([&](FramePainter& painter) {
+            const Quad whole = Quad::Of(Everything, {1, 1, 1});
+            const Quad cut = Quad::Of({16, 0, 32, 32}, {1, 0, 0});  // Half of it within the clip.
+            const Quad diamond{{Vec2(32, 16), Vec2(16, 32), Vec2(32, 48), Vec2(48, 32)}, {}, {0, 0, 1}};
+            painter.Draw(nullptr, Mat4(1), {&whole, 1});
+            painter.PushClip(Mat4(1), {0, 0, 32, 64}, 0);
+            painter.Draw(nullptr, Mat4(1), {&cut, 1});
+            painter.PopClip();
+            painter.Draw(nullptr, Mat4(1), {&diamond, 1});
+            for (const CrowdCard& card : crowd) painter.Draw(*card.group);
+        });
+        return FramePainter::Instance().LastLoad();
+    };
+    // A group's picture is not among the quads: its triangles stand for it.
+    const FramePainter::Load first = frame();
+    EXPECT_DOUBLE_EQ(first.screens, 1.25);
+    EXPECT_EQ(first.triangles, 4U);
+    EXPECT_EQ(frame().triangles, 4U) << "one of them showed its last picture";
+    crowd[1].stand->SetLocalPosition({100, 8, 0});
+    EXPECT_EQ(frame().triangles, 2U) << "the other is out of sight";
 }
 
 TEST_F(ModelTest, ALargePictureFreesThePagesThatItsModelsWereDrawnIn) {

@@ -1,6 +1,7 @@
 #include "engine/render/paint/FramePainter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vorn {
 
@@ -72,6 +73,8 @@ void FramePainter::Reset() {
 
 void FramePainter::EndView() {
     _layers.Plan(_budget);
+    _load.screens += _batch.Pixels() / (static_cast<double>(_viewport.size.x) * _viewport.size.y);
+    _load.triangles += _layers.Triangles();
     _fingerprint.Add(_view);
     _batch.AddTo(_fingerprint);
     _layers.AddTo(_fingerprint);
@@ -94,6 +97,7 @@ void FramePainter::EndFrame() {
     // A frame that was only looked at used no pages, which leaves them no less needed.
     if (_output == Output::Pixels) _layers.EndFrame();
     _sprites.EndFrame();
+    _lastLoad = std::exchange(_load, {});
 }
 
 void FramePainter::Draw(const Sprite* sprite, const Mat4& toWorld, std::span<const Quad> quads) {

@@ -28,6 +28,11 @@ public:
         DamageGrid* damage = nullptr;  ///< Takes the fingerprints of what the frame paints, tile by tile.
         std::vector<Rect> only;        ///< Where it is painted, in the viewport's pixels; all of it when empty.
     };
+    /// What a frame puts on the screen, whether or not all of it is drawn anew: to weigh a frame against plain drawing.
+    struct Load {
+        double screens = 0;  ///< The area of its quads within their clips, over the viewport's; models not included.
+        std::size_t triangles = 0;  ///< Of the model groups in sight.
+    };
 
     static FramePainter& Instance() { return Runtime::Get<FramePainter>(); }
     FramePainter();
@@ -46,6 +51,8 @@ public:
     /// Of all that the frame painted so far: equal ones look alike to the pixel, as long as no picture that they show
     /// has been written over in the meantime.
     std::uint64_t FrameFingerprint() const { return _fingerprint.Value(); }
+    /// Of the last frame that ended.
+    Load LastLoad() const { return _lastLoad; }
 
     void Draw(const Sprite* sprite, const Mat4& toWorld, std::span<const Quad> quads) override;
     void Draw(const std::shared_ptr<Texture>& texture, const Mat4& toWorld, std::span<const Quad> quads) override;
@@ -90,6 +97,8 @@ private:
     std::vector<Clip> _clips;  // The first is the whole viewport.
     float _opacity = 1;
     std::vector<Quad> _placed;
+    Load _load;
+    Load _lastLoad;
 };
 
 }  // namespace Vorn

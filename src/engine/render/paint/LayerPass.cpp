@@ -196,6 +196,14 @@ void LayerPass::AddTo(std::vector<QuadBatch::StandIn>& standIns) const {
     }
 }
 
+std::size_t LayerPass::Triangles() const {
+    std::size_t triangles = 0;
+    for (const Group& group : _groups) {
+        if (group.pixels.width > 0) triangles += group.triangles;
+    }
+    return triangles;
+}
+
 void LayerPass::Flush(std::span<const Rect> only) {
     const FrameJournal::Note note("draw models");
     for (const Group& group : std::exchange(_groups, {})) {

@@ -52,6 +52,8 @@ public:
     void AddTo(Fingerprint& print) const;
     /// The same for each group in sight, where it goes in the batch.
     void AddTo(std::vector<QuadBatch::StandIn>& standIns) const;
+    /// Of the groups in sight, after Plan, whether they are to be drawn or to show a held picture.
+    std::size_t Triangles() const;
     /// Draws the groups as planned that lie in any of those rectangles of the viewport, and fills their places.
     void Flush(std::span<const Rect> only);
     void Forget() { _groups.clear(); }

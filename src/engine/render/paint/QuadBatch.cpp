@@ -1,6 +1,7 @@
 #include "engine/render/paint/QuadBatch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
@@ -153,6 +154,31 @@ void QuadBatch::AddTo(DamageGrid& grid, std::span<const StandIn> standIns) const
             add(low, high, print.Value());
         }
     }
+}
+
+double QuadBatch::Pixels() const {
+    double pixels = 0;
+    for (const Run& run : _runs) {
+        for (int index = run.firstIndex; index < run.firstIndex + run.indexCount; index += IndicesPerQuad) {
+            const Vertex* corners = &_vertices[_indices[index]];
+            Vec2 low = corners[0].position, high = low;
+            for (int i = 1; i < 4; ++i) {
+                low = glm::min(low, corners[i].position);
+                high = glm::max(high, corners[i].position);
+            }
+            const Vec2 bounds = high - low;
+            if (bounds.x <= 0 || bounds.y <= 0) continue;
+            const Vec2 shown =
+                glm::max(glm::min(high, Vec2(run.style.clip.max)) - glm::max(low, Vec2(run.style.clip.min)), Vec2(0));
+            // Half the cross product of the diagonals; the clip's share of the bounds stands for its share of a turned
+            // quad, and is exact for an upright one.
+            const Vec2 across = corners[2].position - corners[0].position;
+            const Vec2 along = corners[3].position - corners[1].position;
+            const double area = std::abs(across.x * along.y - across.y * along.x) / 2.0;
+            pixels += area * shown.x * shown.y / (bounds.x * bounds.y);
+        }
+    }
+    return pixels;
 }
 
 void QuadBatch::Forget() {

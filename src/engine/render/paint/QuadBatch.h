@@ -47,6 +47,8 @@ public:
     void AddTo(Fingerprint& print) const;
     /// Each quad, in order, over the tiles that it covers, with the stand-ins in the places that they keep.
     void AddTo(DamageGrid& grid, std::span<const StandIn> standIns) const;
+    /// The pixels that the quads collected cover, each within its clip's rectangle. A place not yet filled has none.
+    double Pixels() const;
     void Forget();
 
 private:
