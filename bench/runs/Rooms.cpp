@@ -1,9 +1,14 @@
 #include <stdexcept>
+#include <string_view>
 
+#include <fmt/core.h>
+
+#include "bench/Floor.h"
 #include "bench/FrameMeter.h"
 #include "bench/Player.h"
 #include "bench/RandomScenery.h"
 #include "bench/runs/Runs.h"
+#include "engine/core/Screen.h"
 #include "game/room/Room.h"
 
 namespace Vorn::Runs {
@@ -11,10 +16,15 @@ namespace {
 
 constexpr int RoomsOfEachKind = 3;
 
+struct Shown {
+    FrameMeter::Frames frames;
+    Timings floor;  ///< What plain drawing of each room's load took.
+};
+
 /// The median frames of several rooms, so that no lucky draw of outfits decides.
-FrameMeter::Frames Show(Player& player, RandomScenery::Counts counts) {
+Shown Show(Player& player, RandomScenery::Counts counts) {
     FrameMeter meter(player);
-    FrameMeter::Frames medians;
+    Shown medians;
     for (int room = 0; room < RoomsOfEachKind; ++room) {
         Room::Restore(RandomScenery::Room(counts));
         player.Play("frames 20");
@@ -26,10 +36,18 @@ FrameMeter::Frames Show(Player& player, RandomScenery::Counts counts) {
         meter.Take();
         player.Play("frames 80");
         const FrameMeter::Frames frames = meter.Take();
-        medians.whole.Add(frames.whole.Median());
-        medians.outsideGl.Add(frames.outsideGl.Median());
+        medians.frames.whole.Add(frames.whole.Median());
+        medians.frames.outsideGl.Add(frames.outsideGl.Median());
+        medians.floor.Add(Floor::Milliseconds(FramePainter::Instance().LastLoad(), Screen::Instance().size));
     }
     return medians;
+}
+
+void ReportOverFloor(std::string_view kind, const Shown& shown) {
+    const double frame = shown.frames.whole.Median(), floor = shown.floor.Median();
+    Report(fmt::format("frame_{}_ms", kind), frame);
+    Report(fmt::format("floor_{}_ms", kind), floor);
+    Report(fmt::format("{}_over_floor", kind), frame / floor, "ratio");
 }
 
 }  // namespace
@@ -37,12 +55,12 @@ FrameMeter::Frames Show(Player& player, RandomScenery::Counts counts) {
 void Rooms(const LaunchOptions& options) {
     Player player(options);
     player.ReachMain();
-    Report("frame_typical_ms", Show(player, {.dolls = 3, .pets = 2, .vehicles = 1, .flatItems = 6}).whole.Median());
+    ReportOverFloor("typical", Show(player, {.dolls = 3, .pets = 2, .vehicles = 1, .flatItems = 6}));
 
     player.Play("tap CloseList");  // It would hide a third of the crowd.
-    const FrameMeter::Frames full = Show(player, {.dolls = 50, .flatItems = 50});
-    Report("frame_full_ms", full.whole.Median());
-    Report("update_full_ms", full.outsideGl.Median());
+    const Shown full = Show(player, {.dolls = 50, .flatItems = 50});
+    ReportOverFloor("full", full);
+    Report("update_full_ms", full.frames.outsideGl.Median());
 }
 
 }  // namespace Vorn::Runs
