@@ -1,5 +1,7 @@
 #include "bench/RandomScenery.h"
 
+#include <stdexcept>
+
 #include "data/authored/RandomPartsScriptableObject.h"
 #include "data/authored/ScriptableObjectUtility.h"
 #include "data/tables/catalogue/DecorationItemUtility.h"
@@ -10,10 +12,19 @@ namespace {
 
 const Vec3 PlacedScale(2);
 const Quat Upright(1, 0, 0, 0);
+constexpr const char* Words = "Come and dance!";
 
 int Item(DecorationItemType type) {
     const auto rows = DecorationItemUtility::GetDecorationItemInfoList(type, PurchaseType::Free);
     return rows.at(Random::Index(rows.size()))->Index;
+}
+
+int Bicycle() {
+    for (const DecorationItemCSVData* row :
+         DecorationItemUtility::GetDecorationItemInfoList(DecorationItemType::Vehicle, PurchaseType::Free)) {
+        if (row->ObjectFileName.starts_with("bicycle")) return row->Index;
+    }
+    throw std::runtime_error("no free vehicle is a bicycle");
 }
 
 /// Where the feet of a doll may be.
@@ -45,8 +56,17 @@ DecorationInfoData Room(Counts counts) {
     for (int i = 0; i < counts.flatItems; ++i) {
         const bool speaks = i % 3 == 2;
         const int item = Item(speaks ? Speech_Bubble : UI);
-        room.AddSpeechBubble(item, speaks ? "Come and dance!" : "", Air(), Vec3(1), Upright);
+        room.AddSpeechBubble(item, speaks ? Words : "", Air(), Vec3(1), Upright);
     }
+    return room;
+}
+
+DecorationInfoData TypicalRoom(int photo) {
+    DecorationInfoData room = Room({.dolls = 3, .pets = 3});
+    room.BGItemIndex = photo;
+    room.IsCustomBG = true;
+    room.AddObject(Bicycle(), Ground(), PlacedScale, Upright, 10);  // Behind the others.
+    room.AddSpeechBubble(Item(DecorationItemType::Speech_Bubble), Words, Air(), Vec3(1), Upright);
     return room;
 }
 

@@ -16,5 +16,8 @@ struct Counts {
 DecorationCharacter Doll();
 /// A background, and everything at the size it has when placed, scattered over the screen and wholly on it.
 DecorationInfoData Room(Counts counts);
+/// The room that a child leaves standing to look at: 3 dolls, 3 pets, a bicycle and a speech bubble, over that custom
+/// background, one of her photos.
+DecorationInfoData TypicalRoom(int photo);
 
 }  // namespace Vorn::RandomScenery

@@ -10,5 +10,6 @@ void Start(const LaunchOptions& options);
 void Rooms(const LaunchOptions& options);
 void Lists(const LaunchOptions& options);
 void Editor(const LaunchOptions& options);
+void Idle(const LaunchOptions& options);
 
 }  // namespace Vorn::Runs

@@ -43,6 +43,13 @@ void AddRooms(Player& player, OffLineDataManager& saves) {
     }
 }
 
+/// A custom background made from a photo. Her last room's picture on the screen stands for the photo.
+void AddPhoto(OffLineDataManager& saves) {
+    const int index = saves.CustomBGInfo().GetNextMinIndex();
+    Photograph(Screen::Instance().size, PictureFiles::CaptureScreenShotLocalBGName(index));
+    saves.CustomBGInfo().AddCustomBGData(index);
+}
+
 void AddPosts(OffLineDataManager& saves) {
     const std::vector<int> stages = StageUtility::GetStageIndexList();
     for (int post = 0; post < Posts; ++post) {
@@ -67,6 +74,7 @@ void Make(const LaunchOptions& options) {
     AddCharacters(saves);
     player.ReachMain();
     AddRooms(player, saves);
+    AddPhoto(saves);
     AddPosts(saves);
     if (!saves.SaveAll()) throw std::runtime_error("cannot save in " + options.dataFolder.string());
 }
