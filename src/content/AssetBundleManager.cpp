@@ -16,7 +16,7 @@ AssetBundleManager::AssetBundleManager()
     : _cache(Folders::Instance().Data()),
       _bundleInfo(Folders::Instance().Data()),
       _requestOptions{.maxBytes = AssetBundle::MaxBytes,
-                      .stallSeconds = Config::Instance().Get("content.stall").AsFloat()} {
+                      .slowSeconds = Config::Instance().Get("content.stall").AsFloat()} {
     SetDevelopmentAssetBundleServer();
 }
 

@@ -64,6 +64,7 @@ Task AssetBundleManager::ManifestFileInfoDownLoad(std::string bundleName) {
 
     request = HttpRequest(AddressOf(AssetBundleInfo::_fileSizePath), _requestOptions);
     while (!request.IsDone()) co_await NextFrame();
+    if (request.Failed()) Log::Warning("{}: {}", AddressOf(AssetBundleInfo::_fileSizePath), request.Error());
     _filesizeInfoDownloadDone = !request.Failed() && _bundleInfo.ReplaceBundleSizeFile(request.Body());
     if (!_filesizeInfoDownloadDone) co_return;
 

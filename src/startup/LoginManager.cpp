@@ -15,7 +15,6 @@
 #include "framework/util/CommonUtility.h"
 #include "framework/util/ConstantUtility.h"
 #include "framework/util/WaitSecond.h"
-#include "platform/Config.h"
 #include "services/ads/ADManager.h"
 #include "services/analytics/AppTrackingTrnsparencyManager.h"
 #include "services/analytics/FirebaseLogEvnet.h"
@@ -49,7 +48,6 @@ Task LoginManager::StartLogin_Cor() {
 void LoginManager::StopLogin() {
     _loginProcessIng = false;
     _loginProcess.Stop();
-    _download.Stop();
 }
 
 void LoginManager::Init() {
@@ -113,19 +111,9 @@ Task LoginManager::DownloadContent() {
         co_await CheckPreferenceData();
     }
     if (_bundleProcessDone) co_return;
-    _downloadDeadline = Time::RealNow() + Config::Instance().Get("content.patience").AsFloat();
-    co_await UntilDeadline(content.ManifestFileInfoDownLoad(onError));
+    // However long these take on a slow link, each request fails only when its server falls below the lowest rate.
+    co_await content.ManifestFileInfoDownLoad(onError);
     co_await DefaultResourceDownload();
-}
-
-/// A server that sends a byte now and then never stalls, and could keep the player from her start button for ever.
-Task LoginManager::UntilDeadline(Task download) {
-    _download = CommonUtility::StartCoroutine(std::move(download));
-    while (_download && Time::RealNow() < _downloadDeadline) co_await NextFrame();
-    if (!_download) co_return;
-    _download.Stop();
-    AssetBundleManager::Instance().DefaultBundleDownLoadStop();
-    ErrorMsgProcess("Time Out");
 }
 
 Task LoginManager::CheckPreferenceData() {
@@ -162,7 +150,7 @@ Task LoginManager::ResourceDownload(std::vector<std::string> bundleNames) {
         OnProgress(current, _loginProcessMaxCount, rate, name);
     };
     FirebaseLogEvnet::FirebaseEventLog(FirebaseEvent::title_bundle_download_start);
-    co_await UntilDeadline(AssetBundleManager::Instance().BundleDownLoad(bundleNames, onProgress, onError, nullptr));
+    co_await AssetBundleManager::Instance().BundleDownLoad(bundleNames, onProgress, onError, nullptr);
     FirebaseLogEvnet::FirebaseEventLog(FirebaseEvent::title_bundle_download_done);
     co_await NextFrame();
 }

@@ -67,7 +67,6 @@ public:
 private:
     Task LoginProcess(float delayTime);
     Task DownloadContent();
-    Task UntilDeadline(Task download);
     Task CheckPreferenceData();
     void DownloadMessageProcess() { _messageBoxConfirm = true; }
     Task DefaultResourceDownload();
@@ -82,8 +81,6 @@ private:
 
     TaskHandle _loginProcess;
     TaskHandle _loginProgrss;
-    TaskHandle _download;
-    double _downloadDeadline = 0;  // In real time.
     bool _isLoginProcessSuccess = false;
     bool _loginProcessIng = false;
     bool _loginProcessDone = false;  // The games service has answered.

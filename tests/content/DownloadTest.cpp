@@ -46,7 +46,7 @@ TEST_P(EveryDownloadTest, OnlyAWholeBundleReplacesTheCachedOne) {
     const std::pair<Fault, const char*> faults[] = {
         {Fault::NotFound, "HTTP 404"},
         {Fault::ServerError, "HTTP 500"},
-        {Fault::Stall, "Nothing arrived"},
+        {Fault::Stall, "Less than 1024 bytes a second arrived for 1 seconds"},
         {Fault::CutShort, "partial file"},
         {Fault::Empty, GetParam() == Way::Frames ? "Not Found Bundle : dyes" : "Not a bundle"},
         {Fault::Garbage, "Not a bundle"},

@@ -59,7 +59,7 @@ std::string HttpClient::Fetch(const std::string& address, const HttpOptions& opt
         if (stop.stop_requested()) throw std::runtime_error("The request was abandoned");
         curl_multi_poll(multi.get(), nullptr, 0, PollMilliseconds, nullptr);
         Advance(multi.get());
-        transfer.FailIfStalled();
+        transfer.FailIfSlow();
     }
     if (!transfer.Error().empty()) throw std::runtime_error(transfer.Error());
     return transfer.Body();
@@ -72,7 +72,7 @@ void HttpClient::Poll() {
     if (_inFlight.empty()) return;
 
     Advance(_multi.get());
-    for (const auto& transfer : _inFlight) transfer.lock()->FailIfStalled();
+    for (const auto& transfer : _inFlight) transfer.lock()->FailIfSlow();
 }
 
 }  // namespace Vorn

@@ -14,8 +14,11 @@ struct HttpOptions {
     std::vector<std::pair<std::string, std::string>> headers;
     /// A longer body is an error.
     std::size_t maxBytes = std::size_t{256} << 20;
-    /// It is an error when nothing arrives for this long.
-    float stallSeconds = 15;
+    /// It is an error when less than `lowestRate` bytes a second arrive for `slowSeconds` on end, or when connecting
+    /// takes that long: the server is silent or trickles. A slow link that keeps up the rate may take as long as it
+    /// needs. Infinite seconds set no limit.
+    float slowSeconds = 15;
+    std::size_t lowestRate = 1024;
 };
 
 /// A GET of an http://, https:// or file:// address, which goes on with the frames; ask it each frame whether it is

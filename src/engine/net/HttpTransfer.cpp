@@ -1,6 +1,7 @@
 #include "engine/net/HttpTransfer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include <curl/curl.h>
@@ -8,11 +9,10 @@
 
 namespace Vorn {
 
+using Clock = LowestRate::Clock;
+
 HttpTransfer::HttpTransfer(std::shared_ptr<void> multi, const std::string& address, const HttpOptions& options)
-    : _multi(std::move(multi)),
-      _handle(curl_easy_init()),
-      _maxBytes(options.maxBytes),
-      _stallLimit(options.stallSeconds) {
+    : _multi(std::move(multi)), _handle(curl_easy_init()), _maxBytes(options.maxBytes) {
     if (!_handle) throw std::bad_alloc();
     for (const auto& [name, value] : options.headers) {
         _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
@@ -27,11 +27,14 @@ HttpTransfer::HttpTransfer(std::shared_ptr<void> multi, const std::string& addre
     curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYHOST, 2L);
     // Abandoning a request must not wait for a name server.
     curl_easy_setopt(_handle, CURLOPT_QUICK_EXIT, 1L);
+    if (std::isfinite(options.slowSeconds)) {
+        _lowestRate.emplace(options.lowestRate, std::chrono::duration<float>(options.slowSeconds), Clock::now());
+        _tooSlow =
+            fmt::format("Less than {} bytes a second arrived for {} seconds", options.lowestRate, options.slowSeconds);
+    }
     // It is read once a frame, so the size of the buffer sets the top speed.
     curl_easy_setopt(_handle, CURLOPT_BUFFERSIZE, 512L * 1024);
     curl_easy_setopt(_handle, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(_handle, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(_handle, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
     curl_multi_add_handle(_multi.get(), _handle);
@@ -56,10 +59,8 @@ void HttpTransfer::Finish(int result) {
     End(status == 0 || status / 100 == 2 ? std::string() : fmt::format("HTTP {}", status));
 }
 
-void HttpTransfer::FailIfStalled() {
-    if (!IsDone() && Clock::now() - _lastArrival > _stallLimit) {
-        End(fmt::format("Nothing arrived for {} seconds", _stallLimit.count()));
-    }
+void HttpTransfer::FailIfSlow() {
+    if (!IsDone() && _lowestRate && _lowestRate->IsBelow(_body.size(), Clock::now())) End(_tooSlow);
 }
 
 float HttpTransfer::Progress() const {
@@ -69,16 +70,10 @@ float HttpTransfer::Progress() const {
     return length > 0 ? std::min(static_cast<float>(_body.size()) / static_cast<float>(length), 1.0F) : 0;
 }
 
-std::size_t HttpTransfer::OnHeader(char*, std::size_t, std::size_t count, void* transfer) {
-    static_cast<HttpTransfer*>(transfer)->_lastArrival = Clock::now();
-    return count;
-}
-
 std::size_t HttpTransfer::OnBody(char* bytes, std::size_t, std::size_t count, void* transfer) {
     auto& self = *static_cast<HttpTransfer*>(transfer);
     if (count > self._maxBytes - self._body.size()) return CURL_WRITEFUNC_ERROR;
     self._body.append(bytes, count);
-    self._lastArrival = Clock::now();
     return count;
 }
 

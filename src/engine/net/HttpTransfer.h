@@ -1,10 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/net/HttpRequest.h"
+#include "engine/net/LowestRate.h"
 
 struct curl_slist;
 
@@ -22,7 +23,8 @@ public:
 
     /// Ends it with the library's result code.
     void Finish(int result);
-    void FailIfStalled();
+    /// Ends it when its bytes have come more slowly than the options' lowest rate.
+    void FailIfSlow();
 
     bool IsDone() const { return _handle == nullptr; }
     float Progress() const;
@@ -30,9 +32,6 @@ public:
     const std::string& Body() const { return _body; }
 
 private:
-    using Clock = std::chrono::steady_clock;
-
-    static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, void* transfer);
     static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, void* transfer);
 
     void End(std::string error);
@@ -41,8 +40,8 @@ private:
     void* _handle = nullptr;
     curl_slist* _headers = nullptr;
     std::size_t _maxBytes;
-    std::chrono::duration<float> _stallLimit;
-    Clock::time_point _lastArrival = Clock::now();
+    std::optional<LowestRate> _lowestRate;
+    std::string _tooSlow;  // Says what the lowest rate was.
     std::string _body;
     std::string _error;
 };

@@ -22,7 +22,7 @@ std::string Host(const std::string& key) { return Config::Instance().Text("serve
 HttpOptions OptionsWith(const std::optional<Pairs>& header) {
     const Pairs usual{{"Content-Type", "application/vnd.7lanterns-bc"},
                       {"Accept", "application/vnd.7lanterns-bc+msgpack"}};
-    return {.headers = header.value_or(usual), .stallSeconds = std::numeric_limits<float>::infinity()};
+    return {.headers = header.value_or(usual), .slowSeconds = std::numeric_limits<float>::infinity()};
 }
 
 }  // namespace

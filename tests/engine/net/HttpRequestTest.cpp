@@ -57,24 +57,34 @@ TEST_F(HttpRequestTest, FetchesFromServersAndFilesWithinItsLimits) {
     }
 }
 
-TEST_F(HttpRequestTest, ShowsProgressAndGivesUpOnlyWhenNothingArrives) {
+TEST_F(HttpRequestTest, ShowsProgressAndGivesUpOnlyBelowTheLowestRate) {
+    // 100 bytes every 50 ms for a second and a half, or 10 bytes every 100 ms.
     std::atomic<bool> over = false;
-    server.Get("/", [&](const Request&, Response& out) {
-        out.set_content_provider(20, "text/plain", [&](std::size_t sent, std::size_t, httplib::DataSink& sink) {
-            std::this_thread::sleep_for(100ms);
-            if (sent < 15) sink.write("x", 1);
-            return !over;
-        });
-    });
+    const auto steady = [&](std::size_t size, std::size_t piece, std::chrono::milliseconds every) {
+        return [&over, size, piece, every](const Request&, Response& out) {
+            out.set_content_provider(
+                size, "text/plain", [&over, piece, every](std::size_t, std::size_t left, auto& sink) {
+                    std::this_thread::sleep_for(every);
+                    sink.write(std::string(std::min(piece, left), 'x').data(), std::min(piece, left));
+                    return !over;
+                });
+        };
+    };
+    server.Get("/steady", steady(3000, 100, 50ms));
+    server.Get("/trickle", steady(3000, 10, 100ms));
     const Serving serving(server);
 
-    const HttpRequest request(serving.Address("/"), {.stallSeconds = 1});
-    StepUntil([&] { return request.IsDone() || request.Progress() == 0.75F; });
-    EXPECT_FALSE(request.IsDone()) << "it has taken longer than the limit, but never stalled";
-    StepUntil([&] { return request.IsDone(); });
-    EXPECT_THAT(request.Error(), HasSubstr("Nothing arrived"));
+    const HttpRequest slow(serving.Address("/steady"), {.slowSeconds = 1});
+    StepUntil([&] { return slow.IsDone() || slow.Progress() >= 0.5F; });
+    EXPECT_FALSE(slow.IsDone());
+    StepUntil([&] { return slow.IsDone(); });
+    EXPECT_EQ(slow.Body().size(), 3000) << slow.Error() << ": it took longer than the limit, but kept up the rate";
 
-    std::optional<HttpRequest> abandoned(serving.Address("/"));
+    const HttpRequest trickling(serving.Address("/trickle"), {.slowSeconds = 1});
+    StepUntil([&] { return trickling.IsDone(); });
+    EXPECT_EQ(trickling.Error(), "Less than 1024 bytes a second arrived for 1 seconds");
+
+    std::optional<HttpRequest> abandoned(serving.Address("/trickle"));
     Frames();
     EXPECT_TRUE(HttpClient::Instance().HasRequestInFlight());
     abandoned.reset();

@@ -1,7 +1,10 @@
+#include <chrono>
+
 #include "app/Installation.h"
 #include "data/tables/lookups/LanguageUtility.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
+#include "framework/resources/ResourceLoad.h"
 #include "framework/util/CommonUtility.h"
 #include "framework/util/ConstantUtility.h"
 #include "play/harness/PlayTest.h"
@@ -189,21 +192,31 @@ INSTANTIATE_TEST_SUITE_P(, BadServerTest,
                                          Fault::Empty, Fault::Garbage, Fault::FlippedByte, Fault::ZipBomb,
                                          Fault::Crowd));
 
-TEST_F(ContentServerTest, AnAnswerThatNeverEndsIsAbandonedAndWhatCameBeforeItIsKept) {
-    options.userConfig = folder.Write("config.yaml", "content: {patience: 1.5}");
+TEST_F(ContentServerTest, AnAnswerThatTricklesIsAbandonedAndWhatCameBeforeItIsKept) {
+    options.userConfig = folder.Write("config.yaml", "content: {stall: 1}");
     PublishText("Fresh");
-    for (const std::string file : {"Linux", "bundlefileInfo.data", "scriptableobject"}) {
+    for (const std::string file : {"scriptableobject", "bundlefileInfo.data", "Linux"}) {
         server.Publish(pack);
         server.Break(file, Fault::Trickle);
         StartAgain();
-        EXPECT_TRUE(log.TakeWarning("Time Out")) << file;
+        EXPECT_TRUE(log.TakeWarning("Less than 1024 bytes a second arrived for 1 seconds")) << file;
         EXPECT_FALSE(HttpClient::Instance().HasRequestInFlight()) << file;
+        EXPECT_EQ(TextInUse(), "Fresh") << file;
     }
-    EXPECT_EQ(TextInUse(), "Fresh");
 
     server.Publish(pack);
     StartAgain();
-    EXPECT_EQ(server.TakeRequests(), Paths("live", {0, 1, 2, 4, 5}));
+    EXPECT_EQ(server.TakeRequests(), Paths("live", {0, 1, 2})) << "the bundles came while only the size list trickled";
+}
+
+TEST_F(ContentServerTest, ABundleOnASlowButSteadyLinkArrivesHoweverLongItTakes) {
+    PublishText("Slow but sure");
+    server.Pace("csvdata", 20);
+    const auto start = std::chrono::steady_clock::now();
+    ReachTitle();
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_TRUE(ResourceLoad::IsCached("CSVData"));
+    EXPECT_EQ(TextInUse(), "Slow but sure");
 }
 
 TEST_F(ContentServerTest, AFirstRunNeedsNoServer) {

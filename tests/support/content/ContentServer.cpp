@@ -1,5 +1,7 @@
 #include "support/content/ContentServer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -30,6 +32,18 @@ void Trickle(httplib::Response& out) {
     });
 }
 
+/// Sends a two-hundredth of the body at a time, and spreads them over the seconds.
+void SendSlowly(httplib::Response& out, const std::string& body, double seconds) {
+    constexpr std::size_t Pieces = 200;
+    const auto pause = std::chrono::duration<double>(seconds / Pieces);
+    const std::size_t piece = std::max<std::size_t>(body.size() / Pieces, 1);
+    out.set_content_provider(body.size(), "application/octet-stream",
+                             [body, pause, piece](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                 std::this_thread::sleep_for(pause);
+                                 return sink.write(body.data() + offset, std::min(piece, body.size() - offset));
+                             });
+}
+
 void AnswerBadly(httplib::Response& out, std::string body, Fault fault) {
     switch (fault) {
         case Fault::NotFound: out.status = 404; break;
@@ -57,12 +71,14 @@ struct ContentServer::State {
         const std::string file = in.matches[1];
         if (!files.contains(file)) return AnswerBadly(out, {}, Fault::NotFound);
         if (faults.contains(file)) return AnswerBadly(out, files[file], faults[file]);
+        if (paces.contains(file)) return SendSlowly(out, files[file], paces[file]);
         out.body = files[file];
     }
 
     std::mutex mutex;
     ContentPack::FileSet files;
     std::map<std::string, Fault> faults;
+    std::map<std::string, double> paces;
     std::vector<std::string> requests;
     std::string accept;
     httplib::Server server;
@@ -83,6 +99,7 @@ void ContentServer::Publish(const ContentPack& pack) {
     const std::scoped_lock lock(_state->mutex);
     _state->files = pack.Files();
     _state->faults.clear();
+    _state->paces.clear();
 }
 
 void ContentServer::Replace(const std::string& file, std::string bytes) {
@@ -96,6 +113,11 @@ void ContentServer::Break(const std::string& file, Fault fault) {
     if (fault == Fault::Crowd) Crowd();
     const std::scoped_lock lock(_state->mutex);
     _state->faults[file] = fault;
+}
+
+void ContentServer::Pace(const std::string& file, double seconds) {
+    const std::scoped_lock lock(_state->mutex);
+    _state->paces[file] = seconds;
 }
 
 std::vector<std::string> ContentServer::TakeRequests() {

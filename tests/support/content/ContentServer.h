@@ -34,6 +34,8 @@ public:
     void Publish(const ContentPack& pack);
     void Replace(const std::string& file, std::string bytes);
     void Break(const std::string& file, Fault fault);
+    /// Sends the file at an even rate, so that the whole of it takes this long.
+    void Pace(const std::string& file, double seconds);
 
     /// The paths asked for since the last call, and the newest request's Accept header.
     std::vector<std::string> TakeRequests();
