@@ -8,16 +8,18 @@ namespace Vorn {
 
 class ParticleSystem;
 
-/// Shows one of several character pictures, drawn at random.
+/// Shows one of several character pictures, drawn at random, and from its first frame on changes to another in the
+/// middle of a flash, again and again.
 class CharacterChangeUI final : public CommonBehaviour {
 public:
     static void Describe(Type<CharacterChangeUI>& type);
 
-    /// An endless task that changes to another picture in the middle of each flash.
+    /// The endless task of the changes, which the first frame starts.
     Task ChangeCharacterImage();
 
 private:
     void OnCreate() override;
+    void OnStart() override { StartTask(ChangeCharacterImage()); }
     void ShowAnother();
 
     std::vector<Ref<SceneObject>> _characterImageList;

@@ -48,7 +48,13 @@ TEST_F(TitleTest, AFirstRunGoesFromTheLogoToTheMainScene) {
 
     Play("tap Website\nwait 0.3\ntap RecommendedApp\nwait 0.3");
     EXPECT_THAT(Opened(), ElementsAre(HasSubstr("example.com/velvane"), HasSubstr("example.com/apps/")));
-    Play("tap Start\nwait 2");
+    Play("tap Start");
+    for (int frame = 0; frame < 100 && Scene() != "Loading"; ++frame) Play("frames 1");
+    Play("frames 2");
+    const auto pictures = World::Instance().FindComponents<CharacterChangeUI>();
+    ASSERT_EQ(pictures.size(), 1U);
+    EXPECT_TRUE(pictures[0]->Object().Find("Flash")->IsActive()) << "the loading scene's character changes in a flash";
+    Play("wait 2");
     EXPECT_EQ(Scene(), "Main");
     EXPECT_THAT(Events(), testing::IsSupersetOf({"app_start", "app_recommend_btn", "game_start_btn", "roading_open"}));
 }
@@ -207,10 +213,11 @@ TEST_F(TitleTest, AWaitForTheLoginTimesOutBehindTheConsentAndEndsWithItsSuccess)
     EXPECT_THAT(timedOut, ElementsAre(true, false));
 }
 
-TEST_F(TitleTest, TheLoadingScenesCharacterChangesToAnotherEachTime) {
+TEST_F(TitleTest, TheLoadingScenesCharacterChangesToAnotherInEachFlash) {
     options.firstScene = "Loading";
     Play("frames 1");
     CharacterChangeUI& pictures = *World::Instance().FindComponents<CharacterChangeUI>().at(0);
+    const SceneObject& flash = *pictures.Object().Find("Flash");
     const auto shown = [&] {
         Names names;
         for (const char* name : {"Girl", "Boy", "Friend"}) {
@@ -218,11 +225,16 @@ TEST_F(TitleTest, TheLoadingScenesCharacterChangesToAnotherEachTime) {
         }
         return names;
     };
-    pictures.StartTask(pictures.ChangeCharacterImage());
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 4; ++round) {
         const Names before = shown();
-        Play("wait 4");
-        EXPECT_THAT(shown(), AllOf(testing::SizeIs(1), Not(before)));
+        Play("wait 0.5");
+        EXPECT_TRUE(flash.IsActive()) << round;
+        EXPECT_EQ(shown(), before) << round;
+        Play("wait 1");
+        EXPECT_THAT(shown(), AllOf(testing::SizeIs(1), Not(before))) << round;
+        Play("wait 1");
+        EXPECT_FALSE(flash.IsActive()) << round;
+        Play("wait 1.5");
     }
 }
 
