@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/events/PlayDataManager.h"
 #include "framework/scenes/SceneBase.h"
+#include "framework/ui/overlay/LetterBox.h"
 #include "framework/util/CommonUtility.h"
 #include "framework/util/WaitSecond.h"
 #include "game/avatar/DecorationCharacterController.h"
@@ -98,6 +99,7 @@ void MainIconUI::Describe(Type<MainIconUI>& type) {
 void MainIconUI::OnInstanceCreated() {
     SetEnableTopIcon(false);
     _missionOpenParticleGroup->SetActive(false);
+    if (LetterBox* bars = LetterBox::Instance()) bars->EnableBannerBG(true);
 }
 
 void MainIconUI::SetMainIcon(MainViewType viewType, bool isRefresh) {

@@ -2,6 +2,7 @@
 
 #include "data/saves/OffLineDataManager.h"
 #include "data/tables/lookups/LanguageUtility.h"
+#include "framework/ui/overlay/LetterBox.h"
 #include "game/lists/ThumbnailUI.h"
 #include "game/mission/MissionBottomIconUI.h"
 #include "game/mission/MissionTopUI.h"
@@ -64,6 +65,8 @@ void MissionMainPop::SetShown(bool shown) {
     _missionTopUI->EnableUI(shown);
     _missionBottomIconUI->SetEnbleUI(shown);
     _uiGroup->SetActive(shown);
+    // The page has no banner above it, as the room has.
+    if (LetterBox* bars = LetterBox::Instance()) bars->EnableBannerBG(!shown);
     // The page hides the room, and drawing a crowd behind it would only slow the scrolling.
     DecorationUIGroup::Instance()->SetEnable(!shown);
 }

@@ -1,6 +1,8 @@
 #include "data/saves/pictures/PictureFiles.h"
 #include "data/tables/catalogue/PresetItemUtility.h"
 #include "data/tables/lookups/AppRecommendUtility.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/ui/overlay/LetterBox.h"
 #include "game/lists/items/ItemCatalogue.h"
 #include "game/menu/MainIconUI.h"
 #include "game/room/DecorationBGController.h"
@@ -46,6 +48,23 @@ TEST_F(MenuTest, EachCategoryFurnishesTheRoomAndResetEmptiesIt) {
     EXPECT_EQ(PlacedCount(), 0);
     EXPECT_EQ(Background().BGItemIndex(), 0);
     EXPECT_THAT(NewEvents(), ElementsAre("main_pop_reset_deco_x", "main_pop_reset_deco_o"));
+}
+
+TEST_F(MenuTest, TheBannersBackingStandsAboveTheRoomButNotAboveThePage) {
+    const auto banner = [] {
+        const SceneObject& bars = LetterBox::Instance()->Object();
+        const Color top = bars.Find("TopBar")->GetComponent<Image>()->GetColor();
+        return std::pair(bars.Find("Banner")->IsActive(), top);
+    };
+    const Color blush = *Color::Parse("#FFE3EC");
+    ReachTitle();
+    EXPECT_EQ(banner(), std::pair(false, Color::Black()));
+    ReachMain();
+    EXPECT_EQ(banner(), std::pair(true, blush));
+    Play("tap MyPage\nuntil PageHome 1");
+    EXPECT_EQ(banner(), std::pair(false, Color::Black()));
+    Play("tap PageHome\nuntil MyPage 1");
+    EXPECT_EQ(banner(), std::pair(true, blush));
 }
 
 TEST_F(MenuTest, HoweverTheListIsClosedItComesBackAsItWas) {
