@@ -4,22 +4,18 @@
 #include <vector>
 
 #include "framework/ui/table/TableViewController.h"
-#include "game/lists/GridRow.h"
 #include "game/lists/GridSlot.h"
 
 namespace Vorn {
 
-/// A list that scrolls down and shows several entries to a row. Its template cell carries a GridRow. Rows grow with
-/// the screen's width, so slots that are anchored by fractions keep their shape; a grid that widens gives a row more
-/// slots on a wide screen first.
+/// A list that scrolls down and shows several entries to a row. Its template cell carries a GridRow. A row holds as
+/// many slots on every screen, and grows with the screen's width, so that slots anchored by fractions keep their shape.
 template <class Info>
 class GridController : public TableViewController<std::vector<Info>> {
 public:
-    /// The table's fields, _baseHeight and _widens.
+    /// The table's fields, and _baseHeight.
     static void Describe(Type<GridController>& type) {
-        type.template Base<TableViewControllerBase>()
-            .Field("_baseHeight", &GridController::_baseHeight)
-            .Field("_widens", &GridController::_widens);
+        type.template Base<TableViewControllerBase>().Field("_baseHeight", &GridController::_baseHeight);
     }
 
     void AppearAction() { this->Object().SetActive(true); }
@@ -38,15 +34,8 @@ public:
     }
 
 protected:
-    /// Cuts the entries into rows and shows them from the top. `columns` is the count on the reference screen.
+    /// Cuts the entries into rows of `columns` and shows them from the top.
     void SetEntries(const std::vector<Info>& entries, std::size_t columns) {
-        if (_widens) {
-            columns = GridSlot::Columns(columns);
-            // Each row is a copy of the template, and copies made before stay in use.
-            this->_cellBase->template RequireComponent<GridRowOf<Info>>().Widen(columns);
-            for (const auto& cell : this->Cells())
-                cell->Object().template RequireComponent<GridRowOf<Info>>().Widen(columns);
-        }
         _columns = columns;
         this->_tableData.clear();
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -61,11 +50,10 @@ protected:
     /// A wide screen makes the rows higher but not the list, so a row stops growing where it would no longer fit.
     float CellHeightAtIndex(int /*row*/) const override {
         const float view = this->Rectangle().Size().y - this->_padding.top - this->_padding.bottom;
-        return std::clamp(view, _baseHeight, _baseHeight * GridSlot::Growth(_widens));
+        return std::clamp(view, _baseHeight, _baseHeight * GridSlot::Growth());
     }
 
     float _baseHeight = 100;  ///< Of a row, on the reference screen.
-    bool _widens = false;     ///< A wide screen gives each row more slots, rather than larger ones.
 
 private:
     std::size_t _columns = 1;

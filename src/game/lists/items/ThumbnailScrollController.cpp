@@ -35,7 +35,7 @@ void ThumbnailScrollController::TableSettingAndUpdate(ThumbnailType type, const 
 }
 
 float ThumbnailScrollController::CellHeightAtIndex(int /*row*/) const {
-    return (HasWideCells(_type) ? _bgHeight : _baseHeight) * GridSlot::Growth(_widens);
+    return (HasWideCells(_type) ? _bgHeight : _baseHeight) * GridSlot::Growth();
 }
 
 }  // namespace Vorn
