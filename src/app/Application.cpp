@@ -20,14 +20,20 @@ namespace Vorn {
 namespace {
 
 /// Afterwards "content.url" is always an address, without a closing slash.
-void ProvideConfig(const LaunchOptions& options, const std::filesystem::path& share) {
-    Config& config = Runtime::Provide<Config>(std::make_shared<Config>(share / "config.yaml"));
-    config.Override(options.userConfig);
+std::shared_ptr<Config> ReadConfig(const LaunchOptions& options, const std::filesystem::path& share) {
+    auto config = std::make_shared<Config>(share / "config.yaml");
+    config->Override(options.userConfig);
+    if (options.contentUrl) {
+        Value flag(*options.contentUrl);
+        flag.SetSource(std::make_shared<const std::string>("--content-url"), 0);
+        config->Set("content.url", std::move(flag));
+    }
 
-    std::string content = options.contentUrl.value_or(config.Text("content.url"));
+    std::string content = config->Text("content.url");
     if (content.empty()) content = HttpClient::AddressOf(share / "content");
     if (content.ends_with('/')) content.pop_back();
-    config.Set("content.url", content);
+    config->Set("content.url", content);
+    return config;
 }
 
 void ProvideDevice(const LaunchOptions& options) {
@@ -50,7 +56,7 @@ Application::Application(const LaunchOptions& options, std::shared_ptr<ScriptedA
     const std::filesystem::path share = Installation::ShareFolder();
     Runtime::Provide<ScriptedAnswers>(std::move(answers));
     Random::Seed(options.seed);
-    ProvideConfig(options, share);
+    Runtime::Provide<Config>(ReadConfig(options, share));
     ProvideDevice(options);
 
     Assets::Instance().AddFolder(share / "resources");
@@ -59,6 +65,8 @@ Application::Application(const LaunchOptions& options, std::shared_ptr<ScriptedA
     RegisterTypes();
     ProvideDesktopServices();
 }
+
+void Application::CheckConfig(const LaunchOptions& options) { ReadConfig(options, Installation::ShareFolder()); }
 
 void Application::Start() {
     WireAndStartUp();

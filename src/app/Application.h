@@ -17,6 +17,10 @@ public:
     /// Sets up the device and the engine. Throws for a broken installation or configuration.
     Application(const LaunchOptions& options, std::shared_ptr<ScriptedAnswers> answers);
 
+    /// Reads the configuration as a run would, to refuse a mistake in it before anything else is started. Throws
+    /// DataError, which names the file, the line, the key and the kind of value expected.
+    static void CheckConfig(const LaunchOptions& options);
+
     /// Runs the start-up steps and loads the first scene. Throws DataError.
     void Start();
 

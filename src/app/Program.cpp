@@ -6,9 +6,11 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+#include <unistd.h>
 
 #include "app/Installation.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/desktop/window/Window.h"
 
 namespace Vorn {
 namespace {
@@ -82,6 +84,8 @@ int RunProgram(Program program, int argc, const char* const* argv,
         return flags.exit(stop) == 0 ? 0 : 2;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", flags.get_name().c_str(), error.what());
+        // Started from the desktop's menu, the game has nobody reading standard error.
+        if (isGame && isatty(STDERR_FILENO) == 0) Window::ShowProblem("Velvane cannot start", error.what());
         return 1;
     }
 }

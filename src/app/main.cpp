@@ -13,6 +13,8 @@ namespace Vorn {
 namespace {
 
 int Play(LaunchOptions options) {
+    // Before the window, which a mistake in it would only flash open.
+    Application::CheckConfig(options);
     const DataFolderLock lock(options.dataFolder);
     Window window("Velvane", options.screenSize);
     const AssetFile icon(Installation::ShareFolder() / "resources/UI/app_icon.png");

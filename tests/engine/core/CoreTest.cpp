@@ -1,12 +1,15 @@
 #include <atomic>
 #include <future>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/FrameJournal.h"
 #include "engine/core/Json.h"
 #include "engine/core/WorkerPool.h"
+#include "engine/core/Yaml.h"
 #include "engine/core/describe/Type.h"
 #include "support/LogWatch.h"
 #include "support/TempFolder.h"
@@ -47,6 +50,31 @@ TEST(RecordTest, ALenientReadPassesOverStrangersButNotWrongKinds) {
          {std::string(R"({"Zed": "1"})"), std::string(R"({"Mood": 1e30})"), std::string("[1]"), deep}) {
         EXPECT_THROW(read(bad), DataError) << bad.substr(0, 20);
     }
+}
+
+TEST(YamlTest, AliasesAreExpandedOnlyAsFarAsTheFileCouldHoldAndTagsAreHeard) {
+    // Nine levels of ten make a thousand million texts of ten bytes from 300 bytes.
+    std::string laughs = "a: &a [laughlaugh, laughlaugh, laughlaugh, laughlaugh, laughlaugh]\n";
+    for (char level = 'b'; level <= 'j'; ++level) {
+        const char below = static_cast<char>(level - 1);
+        laughs += fmt::format("{0}: &{0} [*{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}]\n", level, below);
+    }
+    EXPECT_THROW(Yaml::Parse(laughs, "laughs.yaml"), DataError);
+    // One long text repeated makes few values but many bytes.
+    const std::string wide =
+        "a: &a " + std::string(4000, 'x') + "\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a]\n" +
+        "c: [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b]\n" +
+        "d: [*c, *c, *c, *c, *c, *c, *c, *c]";
+    EXPECT_THROW(Yaml::Parse(wide, "wide.yaml"), DataError);
+
+    std::vector<std::string> heard;
+    const auto tagged = [&heard](const std::string& keys, std::string_view tag) {
+        heard.push_back(keys + "=" + std::string(tag));
+    };
+    const Value shared = Yaml::Parse("a: &a {x: !seconds 8, y: !text '8'}\nb: *a\nc: [!text z]", "shared.yaml", tagged);
+    EXPECT_EQ(shared["b"]["x"].AsNumber(), 8);
+    EXPECT_EQ(shared["b"]["y"].AsText(), "8");
+    EXPECT_EQ(fmt::format("{}", fmt::join(heard, " ")), "a.x=seconds a.y=text b.x=seconds b.y=text");
 }
 
 TEST(MathTest, EulerAnglesComeBackFromTheirRotation) {

@@ -109,20 +109,58 @@ TEST_F(ProgramsTest, TheDriverAnswersEachCommandWithOneLine) {
 
 TEST_F(ProgramsTest, WhatCannotStartSaysWhyInOneLine) {
     const auto expectRefusal = [](const std::string& command, const std::string& reason) {
-        Process program(command);
+        // Where there is no display, nothing but standard error can say it.
+        Process program("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + command);
         EXPECT_EQ(program.Wait(), 1) << command;
         EXPECT_THAT(program.Errors(), HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
     };
-    expectRefusal("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + Command("velvane"), "no display");
+    expectRefusal(Command("velvane"), "no display");
     expectRefusal(Command("velvane-drive", "Nowhere"), "Scenes/Nowhere");
-    const VirtualDisplay display;
-    expectRefusal(display.Prefix() + "__EGL_VENDOR_LIBRARY_FILENAMES=/none " + Command("velvane"), "no OpenGL ES 3");
 
     std::filesystem::remove_all(options.dataFolder);
-    const DataFolderLock firstCopy(options.dataFolder);
-    for (const char* program : {"velvane", "velvane-drive"}) expectRefusal(Command(program), "already running");
-    EXPECT_TRUE(is_empty(options.dataFolder));
+    {
+        const DataFolderLock firstCopy(options.dataFolder);
+        for (const char* program : {"velvane", "velvane-drive"}) expectRefusal(Command(program), "already running");
+        EXPECT_TRUE(is_empty(options.dataFolder));
+    }
+
+    // A save key that can open nothing is refused before a save is read, which would else be put aside as damaged.
+    const std::string save = "not what this key wrote";
+    folder.Write("data/Data/CharacterInfo.data", save);
+    const std::pair<const char*, const char*> settings[] = {
+        {"content: {stall: \"8\"}", "config.yaml:1: content.stall: expected a number of seconds"},
+        {"content:\n  url: 5", "config.yaml:2: content.url: expected an http, https or file address"},
+        {"saves: {key: ''}", "config.yaml:1: saves.key: expected a text of 32 ASCII characters"},
+        {"saves: {key: Qm7Rw2Xz9Hc4Vp6Jt3Ky8Nb5Ld1Fs0G}", "saves.key: expected a text of 32 ASCII characters"},
+    };
+    for (const auto& [setting, reason] : settings) {
+        const std::string config =
+            "XDG_CONFIG_HOME='" +
+            folder.Write("config/velvane/config.yaml", setting).parent_path().parent_path().string() + "' ";
+        for (const char* program : {"velvane", "velvane-drive"}) expectRefusal(config + Command(program), reason);
+    }
+    expectRefusal(Command("velvane-drive") + " --content-url cdn.example.com", "--content-url: content.url: expected");
+    EXPECT_EQ(Files::Read(options.dataFolder / "Data/CharacterInfo.data"), save);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(options.dataFolder / "Data"), {}), 1);
+}
+
+TEST_F(ProgramsTest, StartedFromAMenuTheGameShowsWhyItCannotStartInAWindow) {
+    constexpr unsigned MessageBox = 0x383635, Root = 0x000000;  // SDL's box lies across the middle of the screen.
+    const VirtualDisplay display;
+    folder.Write("config/velvane/config.yaml", "content: {url: 5}");
+    const std::pair<std::string, const char*> failures[] = {
+        {"XDG_CONFIG_HOME='" + (folder / "config").string() + "' ", "content.url: expected an http"},
+        {"__EGL_VENDOR_LIBRARY_FILENAMES=/none ", "no OpenGL ES 3"},
+    };
+    for (const auto& [setting, reason] : failures) {
+        Process game(display.Prefix() + setting + Command("velvane"));
+        ASSERT_TRUE(display.Shows({10, 240}, MessageBox)) << reason;
+        display.Do("mousemove 10 240 key Return");
+        EXPECT_EQ(game.Wait(), 1);
+        EXPECT_THAT(game.Errors(), HasSubstr(reason));
+        EXPECT_TRUE(display.Shows({10, 240}, Root)) << reason;
+    }
 }
 
 TEST_F(ProgramsTest, TheInstalledGameRunsFromItsPrefix) {

@@ -19,6 +19,7 @@ namespace {
 
 /// Screens grow in quarters, which keeps their sides whole.
 constexpr float ZoomStep = 0.25F;
+constexpr std::size_t LongestProblemLine = 60;
 
 [[noreturn]] void Fail(const std::string& problem) { throw std::runtime_error(problem + ": " + SDL_GetError()); }
 
@@ -93,6 +94,18 @@ Window::Window(const std::string& title, std::optional<Int2> screenSize)
 }
 
 Window::~Window() = default;
+
+void Window::ShowProblem(const std::string& title, const std::string& reason) {
+    // The box is as wide as its longest line, which a long reason would carry off the screen.
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < reason.size(); ++at) {
+        const bool full = reason[at] == ' ' && at - lineStart >= LongestProblemLine;
+        lines += full || reason[at] == '\n' ? '\n' : reason[at];
+        if (full || reason[at] == '\n') lineStart = at + 1;
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr);
+}
 
 void Window::SetIcon(const Bitmap& icon) {
     SDL_Surface* surface =

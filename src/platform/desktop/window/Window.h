@@ -20,6 +20,11 @@ public:
     Window(const std::string& title, std::optional<Int2> screenSize);
     ~Window();
 
+    /// Shows a reason why the game cannot start in a window of its own, and waits for it to be closed: for a player
+    /// who started it from a menu, with no terminal to read standard error in. Where there is no display, it does
+    /// nothing.
+    static void ShowProblem(const std::string& title, const std::string& reason);
+
     /// The size of the game's screen, which stays the same however the window is resized.
     Int2 ScreenSize() const { return _screenSize; }
     void SetIcon(const Bitmap& icon);
