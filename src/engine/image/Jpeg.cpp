@@ -20,6 +20,15 @@ int Orientation(const unsigned char* data, std::size_t size) {
     return exif_get_short(entry->data, exif_data_get_byte_order(exif.get()));
 }
 
+/// The light of a pixel whose bytes are cyan, magenta, yellow and black, stored inverted as the print tools write them:
+/// 255 is no ink. Without the profile of the press this is near enough for a photo.
+Pixel FromInks(Pixel inks) {
+    const auto light = [black = inks.a](std::uint8_t ink) {
+        return static_cast<std::uint8_t>((ink * black + 127) / 255);
+    };
+    return {light(inks.r), light(inks.g), light(inks.b), 255};
+}
+
 Bitmap Upright(Bitmap stored, int orientation) {
     if (orientation < 2 || orientation > 8) return stored;
     const bool transposed = orientation >= 5;
@@ -56,8 +65,17 @@ Bitmap Decode(std::string_view bytes, const std::string& file) {
     Bitmap::CheckSize(size, file);
     Bitmap bitmap(size);
     // A file that is cut short is only a warning to the decoder.
-    check(tjDecompress2(decoder.get(), data, bytes.size(), &bitmap.At(0, 0).r, size.x, 0, size.y, TJPF_RGBA,
-                        TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS));
+    constexpr int Flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
+    if (colorSpace == TJCS_CMYK || colorSpace == TJCS_YCCK) {
+        // TurboJPEG gives such a picture's inks, but turns none of them into light. The four bytes of a pixel have
+        // just the room for them.
+        check(
+            tjDecompress2(decoder.get(), data, bytes.size(), &bitmap.At(0, 0).r, size.x, 0, size.y, TJPF_CMYK, Flags));
+        for (Pixel& pixel : bitmap.Pixels()) pixel = FromInks(pixel);
+    } else {
+        check(
+            tjDecompress2(decoder.get(), data, bytes.size(), &bitmap.At(0, 0).r, size.x, 0, size.y, TJPF_RGBA, Flags));
+    }
     return Upright(std::move(bitmap), Orientation(data, bytes.size()));
 }
 

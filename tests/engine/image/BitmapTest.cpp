@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <turbojpeg.h>
 
 #include "engine/core/Value.h"
 #include "engine/image/Bitmap.h"
 #include "engine/image/Png.h"
+#include "engine/image/ReadPicture.h"
+#include "support/TempFolder.h"
 
 namespace Vorn {
 namespace {
@@ -72,6 +75,51 @@ TEST(BitmapTest, APhotoArrivesUpright) {
         ASSERT_EQ(upright.Size(), orientation < 5 ? Int2(32, 16) : Int2(16, 32));
         const Int2 corner = corners[orientation - 1];
         EXPECT_GT(upright.At(corner.x, corner.y).r, 240) << int{orientation};
+    }
+}
+
+TEST(BitmapTest, APrintersCmykPhotoComesInItsColours) {
+    // Inverted inks, as print tools store them: red is full magenta and yellow, and no cyan or black.
+    const std::pair<Pixel, Pixel> inksAndLight[] = {
+        {{255, 0, 0, 255}, Red}, {{255, 255, 255, 255}, {255, 255, 255, 255}}, {{255, 255, 255, 0}, {0, 0, 0, 255}}};
+    for (const auto& [inks, light] : inksAndLight) {
+        const Bitmap stored({16, 16}, inks);
+        const tjhandle encoder = tjInitCompress();
+        unsigned char* data = nullptr;
+        unsigned long size = 0;
+        ASSERT_EQ(tjCompress2(encoder, &stored.At(0, 0).r, 16, 0, 16, TJPF_CMYK, &data, &size, TJSAMP_444, 100, 0), 0);
+        const std::string bytes(data, data + size);
+        tjFree(data);
+        tjDestroy(encoder);
+
+        const Pixel pixel = Bitmap::Decode(bytes, "print.jpg").At(8, 8);
+        for (const auto& [got, wanted] : {std::pair{pixel.r, light.r}, {pixel.g, light.g}, {pixel.b, light.b}})
+            EXPECT_NEAR(got, wanted, 3) << int{inks.a};
+        EXPECT_EQ(pixel.a, 255);
+    }
+}
+
+TEST(ReadPictureTest, OnlyARegularFileOfAPhotosSizeIsReadAndAtOnce) {
+    const TempFolder folder;
+    const auto photo = folder.Write("photo.png", Png::Encode(Noise({8, 8})));
+    const auto huge = folder.Write("huge.jpg", "\xFF\xD8\xFF");
+    std::filesystem::resize_file(huge, std::uintmax_t{20} << 30);  // Sparse: it takes no room on the disk.
+    const auto pipe = folder.Path() / "pipe.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.Path() / "zero.png");
+    std::filesystem::create_symlink(photo, folder.Path() / "link.png");
+
+    EXPECT_EQ(ReadPicture(folder.Path() / "link.png").Size(), Int2(8));
+    const std::pair<const char*, const char*> refused[] = {
+        {"huge.jpg", "huge.jpg: is too large for a picture, at 20480 MB"},
+        {"pipe.png", "pipe.png: is not a picture file"},
+        {"zero.png", "zero.png: is not a picture file"},
+        {"", "is not a picture file"},
+        {"missing.png", "missing.png: cannot be read"},
+    };
+    for (const auto& [name, reason] : refused) {
+        EXPECT_THAT([&] { ReadPicture(folder.Path() / name); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(reason)));
     }
 }
 

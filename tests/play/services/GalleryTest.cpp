@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "data/OptionDataManager.h"
 #include "engine/core/Files.h"
 #include "engine/image/Png.h"
@@ -82,9 +84,18 @@ TEST_F(GalleryTest, APictureArrivesAsAskedAndNeverTooLargeToDraw) {
 TEST_F(GalleryTest, ABadFileGivesOneErrorInThePlayersLanguage) {
     OptionDataManager::Instance().SetLanguageType(LanguageType::Korean);
     const std::string whole = Tricolour({60, 0});
-    const std::filesystem::path files[] = {folder.Write("empty.png", ""), folder.Write("words.jpg", "Dear diary"),
+    const std::filesystem::path huge = folder.Write("huge.jpg", "\xFF\xD8\xFF");
+    std::filesystem::resize_file(huge, std::uintmax_t{20} << 30);  // Sparse, so it takes no room on the disk.
+    const std::filesystem::path pipe = folder / "pipe.png", zeros = folder / "zeros.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", zeros);
+    const std::filesystem::path files[] = {folder.Write("empty.png", ""),
+                                           folder.Write("words.jpg", "Dear diary"),
                                            folder.Write("short.png", whole.substr(0, whole.size() / 2)),
-                                           folder / "data"};
+                                           folder / "data",
+                                           huge,
+                                           pipe,
+                                           zeros};
     for (const bool crop : {false, true}) {
         for (const auto& file : files)
             EXPECT_THAT(Pick(file, crop), ElementsAre("error 이 사진은 열 수 없어요.")) << file;
@@ -142,13 +153,14 @@ TEST_F(GalleryTest, TheSquareFollowsTheFingerAlongTheLongerSide) {
 
 TEST_F(GalleryTest, InAWindowPreviewsArriveWithoutBeingWaitedFor) {
     for (int i = 0; i < 5; ++i) folder.Write(fmt::format("pictures/{}.png", i), i == 2 ? "" : Tricolour({600, 0}));
+    std::filesystem::resize_file(folder.Write("pictures/huge.jpg", "\xFF\xD8\xFF"), std::uintmax_t{20} << 30);
     Game().Answers().unattended = false;
     PictureFolder pictures(options.picturesFolder);
     EXPECT_FALSE(pictures.Preview(pictures.Pictures().at(4)));
     for (const auto& file : pictures.Pictures()) {
         while (!pictures.Preview(file)) std::this_thread::yield();
         const Asset<Sprite> preview = *pictures.Preview(file);
-        EXPECT_EQ(preview ? preview->PixelSize().x : 0, file.stem() == "2" ? 0 : 320);
+        EXPECT_EQ(preview ? preview->PixelSize().x : 0, file.stem() == "2" || file.stem() == "huge" ? 0 : 320);
     }
 }
 

@@ -23,10 +23,11 @@ bool IsPictureName(const fs::path& file) {
     return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
 }
 
+/// An empty bitmap for a file that is no picture, or too large a one, whatever the reason: it is not tried again.
 Bitmap MakePreview(const fs::path& file) {
     try {
         return ReadPicture(file).Fitted(PreviewSide);
-    } catch (const DataError&) {
+    } catch (const std::exception&) {
         return {};
     }
 }
