@@ -1,6 +1,7 @@
 #include "services/Notice.h"
 
 #include "data/tables/lookups/LanguageUtility.h"
+#include "engine/core/Log.h"
 #include "framework/ui/message/MessageBoxUtility.h"
 
 namespace Vorn::Notice {
@@ -15,9 +16,8 @@ void Ask(const Tracked* owner, std::string_view key, Action confirmed, Action ca
 }
 
 void SaveFailed(std::string_view reason) {
-    std::string text = GetDescription("SAVE_FAILED");
-    if (!reason.empty()) text.append("\n").append(reason);
-    MessageBoxUtility::MessageBoxConfirm(std::move(text));
+    if (!reason.empty()) Log::Warning("cannot save: {}", reason);
+    MessageBoxUtility::MessageBoxConfirm(GetDescription("SAVE_FAILED"));
 }
 
 }  // namespace Vorn::Notice

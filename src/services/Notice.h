@@ -12,7 +12,8 @@ void Tell(std::string_view key);
 /// Neither answer runs once `owner` is gone.
 void Ask(const Tracked* owner, std::string_view key, Action confirmed, Action cancelled = {});
 
-/// Says that what she asked for could not be saved. A `reason` goes on a line below, for whoever helps her.
+/// Says that what she asked for could not be saved, in her language and no other. A `reason`, which is for whoever
+/// helps her, goes to the log.
 void SaveFailed(std::string_view reason = {});
 
 /// OffLineDataManager::TryChange, which tells her when it fails.

@@ -54,14 +54,12 @@ TEST_F(CharacterEditorTest, AFailedSaveKeepsTheOutfitInTheEditorAndTheOldCharact
     ASSERT_NE(outfit, oldOutfit);
 
     const std::string sorry = LanguageUtility::GetDescription("SAVE_FAILED");
-    const std::pair<const char*, std::string> faults[] = {{"Character_2", sorry + "\nSaveScreenShotLocal Fail"},
-                                                          {"CharacterInfo", sorry}};
-    for (const auto& [file, message] : faults) {
+    for (const char* file : {"Character_2", "CharacterInfo"}) {
         SCOPED_TRACE(file);
         const Files::WriteFault fault(Breaking(file));
         Save();
         log.TakeError(file);
-        EXPECT_THAT(Texts(), Contains(message));
+        EXPECT_THAT(Texts(), Contains(sorry));
         Play("tap @ClickConfirmBtn\nwait 0.3");
 
         EXPECT_EQ(Doll().CurrentPartsIndexList(), outfit);

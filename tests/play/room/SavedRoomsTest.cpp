@@ -1,4 +1,6 @@
+#include "data/OptionDataManager.h"
 #include "data/saves/pictures/PictureFiles.h"
+#include "data/tables/lookups/LanguageUtility.h"
 #include "engine/core/Json.h"
 #include "game/room/Room.h"
 #include "play/harness/MainScreenTest.h"
@@ -206,10 +208,17 @@ TEST_F(SavedRoomsTest, WhatCannotBeSavedIsSaidAndLosesNothing) {
         log.TakeError("DecorationInfo");
     }
     {
+        // The box holds her own language alone; what went wrong with the file is for the log.
+        OptionDataManager::Instance().SetLanguageType(LanguageType::Korean);
         const Files::WriteFault fault(Breaking("ScreendShot_2"));
         SaveRoom();
-        Answer("SaveScreenShotLocal Fail");
+        Play("until Confirm 3");
+        EXPECT_THAT(Texts(), Contains(LanguageUtility::GetDescription("SAVE_FAILED")));
+        EXPECT_THAT(Texts(), Not(Contains(HasSubstr("Fail"))));
+        Play("tap Confirm\nwait 0.5");
         log.TakeError("ScreendShot_2");
+        EXPECT_TRUE(log.TakeWarning("SaveScreenShotLocal Fail"));
+        OptionDataManager::Instance().SetLanguageType(LanguageType::English);
     }
     EXPECT_THAT(Indexes(), ElementsAre(1));
     EXPECT_EQ(Reachable("SavedRoom"), 1);
