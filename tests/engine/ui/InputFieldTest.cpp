@@ -72,6 +72,30 @@ TEST_F(InputFieldTest, APasteIsCleanedAndCutToTheLimitWithoutLosingWhatWasThere)
     EXPECT_EQ(field->GetText(), "가a \uFFFD나다z");
 }
 
+TEST_F(InputFieldTest, ALetterCarriesAtMostThreeMarksHoweverTheyCome) {
+    Edit("multiLine: true");
+    const std::string tone = "\u0E48", above = "\u0E34";  // Thai: mai ek and sara i.
+    std::string forty;
+    for (int i = 0; i < 40; ++i) forty += tone;
+    Type("ก" + forty + "ข");
+    EXPECT_EQ(field->GetText(), "ก" + tone + tone + tone + "ข");
+
+    // One at a time, or beside marks that are there already, a fourth finds no room.
+    Type(above);
+    Type(above + "\u200D" + tone + tone);
+    const std::string after = "ข" + above + above + "\u200D" + tone;
+    EXPECT_EQ(field->GetText(), "ก" + tone + tone + tone + after);
+    Keys({EditKey::Home, EditKey::Right});
+    Type(tone + "x" + above);
+    EXPECT_EQ(field->GetText(), "ก" + tone + tone + tone + "x" + above + after);
+    Type(above + above + tone);
+    EXPECT_EQ(field->GetText(), "ก" + tone + tone + tone + "x" + above + above + above + after);
+
+    // What a real script writes stays whole: a Vietnamese letter's two accents, Thai's vowel and tone, a keycap.
+    field->SetText("ệ\u0301\u0323 ที่ 1\uFE0F\u20E3 न्दि");
+    EXPECT_EQ(field->GetText(), "ệ\u0301\u0323 ที่ 1\uFE0F\u20E3 न्दि");
+}
+
 TEST_F(InputFieldTest, ACompositionIsShownButCountsOnlyOnceConfirmedOrLeft) {
     Edit();
     Input::Instance().Compose("ㅎ");

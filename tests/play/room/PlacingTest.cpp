@@ -273,6 +273,20 @@ TEST_F(PlacingTest, TheLongestTextFitsEveryBubble) {
     }
 }
 
+TEST_F(PlacingTest, MarksTypedIntoABubbleBuildNoTowerOnALetter) {
+    ReachRoom();
+    Place("SpeechBubble", HeartBubble);
+    std::string tones;
+    for (int i = 0; i < 40; ++i) tones += "\u0E48";
+    Play("tap BubbleText\ntype ก" + tones + "ข");
+    EXPECT_EQ(Flat(0).SpeechBubbleText(), "ก\u0E48\u0E48\u0E48ข");
+    EXPECT_FALSE(Flat(0).SpeechBubbleRealText().Overflows());
+
+    // Nor does a room whose save says otherwise.
+    Flats().AddUIItem(Bubble, "ญ" + tones, Vec3(0), Vec3(1), Quat());
+    EXPECT_EQ(Flat(1).SpeechBubbleText(), "ญ\u0E48\u0E48\u0E48");
+}
+
 TEST_F(PlacingTest, TheSceneGivesEverythingBackToThePoolsWhenItIsLoadedAgain) {
     ReachRoom();
     Tap("Character1");

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <utf8.h>
-
 #include "engine/core/Time.h"
 #include "engine/ui/canvas/ScreenPoints.h"
+#include "engine/ui/controls/TypedText.h"
 #include "engine/ui/graphics/TextBlock.h"
 #include "engine/ui/input/Input.h"
 
@@ -25,18 +24,6 @@ std::size_t CharacterStart(std::string_view text, std::size_t byte) {
     if (byte >= text.size()) return text.size();
     while (byte > 0 && !StartsCharacter(text[byte])) --byte;
     return byte;
-}
-
-/// At most `room` characters of valid text, without control characters.
-std::string Typeable(std::string_view text, bool multiLine, std::size_t room) {
-    std::string kept;
-    for (char byte : utf8::replace_invalid(text)) {
-        if (byte == '\t' || (byte == '\n' && !multiLine)) byte = ' ';
-        if ((static_cast<unsigned char>(byte) < ' ' && byte != '\n') || byte == '\x7F') continue;
-        if (StartsCharacter(byte) && room-- == 0) break;
-        kept += byte;
-    }
-    return kept;
 }
 
 }  // namespace
@@ -91,7 +78,7 @@ void InputField::OnText(std::string_view text) {
 }
 
 void InputField::OnComposition(std::string_view text) {
-    _composition = Typeable(text, false, text.size());
+    _composition = TypedText::Fitted(_text.substr(0, _caret), text, {}, false, text.size());
     MoveCaret(_caret);
 }
 
@@ -136,7 +123,7 @@ void InputField::Replace(std::size_t from, std::size_t to, std::string_view text
     const std::string tail = _text.substr(to);
     const std::size_t limit = _characterLimit > 0 ? _characterLimit : std::string::npos;
     const std::size_t room = limit - std::min(limit, CountCharacters(head) + CountCharacters(tail));
-    const std::string changed = head + Typeable(text, _multiLine, room) + tail;
+    const std::string changed = head + TypedText::Fitted(head, text, tail, _multiLine, room) + tail;
 
     // The caret keeps its distance from the end, which is also right when a listener takes out what was just typed.
     const std::size_t fromEnd = std::min(_text.size() - _caret, from == _caret ? tail.size() : changed.size());
