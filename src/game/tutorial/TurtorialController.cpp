@@ -24,11 +24,10 @@ namespace Vorn {
 namespace {
 
 constexpr double PauseSeconds = 0.5;
+// From the middle of the control to the hand, whose picture lies so that its fingertip rests on the control and its
+// glove leaves the control's icon in sight.
 constexpr Vec2 HandOffset{50, -50};
-// The ticks stay in sight: on the round save button the fingertip rests on its rim below and left, and on the OK button
-// it rests right of the word, away from the tick on the left.
-constexpr Vec2 SaveHandOffset{-68, -74};
-constexpr Vec2 ConfirmHandOffset{106, -62};
+constexpr Vec2 ConfirmHandOffset{-90, 0};
 
 bool IsEditing() { return DecorationCharacterController::Instance()->IsShown(); }
 
@@ -136,12 +135,9 @@ void TurtorialController::ShowTarget() {
     DestroyCopy();
     _original = original;
     _copyObj = &CopyOf(*original);
-    _tutorialUI->SetParent(*_copyObj, original->WorldPosition(), _target != Target::ConfirmButton);
-
-    // The save button is in the corner, where a right hand would hang off the screen.
-    const bool leftHand = _target == Target::SaveButton;
-    const Vec2 offset = leftHand ? SaveHandOffset : _target == Target::ConfirmButton ? ConfirmHandOffset : HandOffset;
-    _tutorialUI->SetGuidePosition(original->WorldPosition(), offset, leftHand);
+    _tutorialUI->SetParent(*_copyObj, original->WorldPosition());
+    _tutorialUI->SetGuidePosition(original->WorldPosition(),
+                                  _target == Target::ConfirmButton ? ConfirmHandOffset : HandOffset);
 }
 
 SceneObject* TurtorialController::FindTarget() const {

@@ -28,7 +28,7 @@ void TutorialUI::Describe(Type<TutorialUI>& type) {
         .Field("_shadeAlpha", &TutorialUI::_shadeAlpha);
 }
 
-void TutorialUI::SetParent(SceneObject& obj, Vec3 pos, bool dimmed) {
+void TutorialUI::SetParent(SceneObject& obj, Vec3 pos) {
     RectTransform& rectangle = obj.RequireComponent<RectTransform>();
     const Vec2 size = rectangle.Size();
     obj.SetParent(_parent.Get());
@@ -40,7 +40,7 @@ void TutorialUI::SetParent(SceneObject& obj, Vec3 pos, bool dimmed) {
     _glow->SetSize(size);
     _glow->Object().SetWorldPosition(obj.LocalToWorld(Vec3(rectangle.LocalRect().Center(), 0)));
     _glow->Object().SetActive(true);
-    FadeShade(dimmed ? _shadeAlpha : 0);
+    FadeShade(_shadeAlpha);
 }
 
 void TutorialUI::Unlight() {

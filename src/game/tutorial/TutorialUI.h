@@ -5,7 +5,8 @@
 
 namespace Vorn {
 
-/// The tutorial's overlay. It takes every touch but those on the one lit control, which it shows over a dimmed screen.
+/// The tutorial's overlay. It takes every touch but those on the one lit control, which it shows over a darkened
+/// screen.
 class TutorialUI final : public CommonBehaviour {
 public:
     static void Describe(Type<TutorialUI>& type);
@@ -15,10 +16,9 @@ public:
     /// While it does not block, touches reach whatever lies below.
     void SetBlocking(bool blocking) { _blocker->SetActive(blocking); }
 
-    /// Lights `obj` at that world position. With `dimmed`, the rest of the screen darkens; a control in a popup goes
-    /// without, since the popup shades what lies behind it, and the tutorial's shade would dull the popup's own text.
-    void SetParent(SceneObject& obj, Vec3 pos, bool dimmed = true);
-    /// Lifts the dimming, and hides what was lit from sight and touch. It stays active.
+    /// Lights `obj` at that world position, and darkens the rest of the screen.
+    void SetParent(SceneObject& obj, Vec3 pos);
+    /// Lifts the shade, and hides what was lit from sight and touch. It stays active.
     void Unlight();
 
     void SetGuideHand(bool isActive) { _guideObj->SetActive(isActive); }
@@ -34,7 +34,7 @@ private:
     Ref<RectTransform> _glow;  // Takes the lit control's rectangle.
     Ref<SceneObject> _parent;  // Has a CanvasGroup.
     Ref<SceneObject> _guideObj;
-    float _shadeAlpha = 0.45F;
+    float _shadeAlpha = 0.5F;
 
     Tween _fade;
 };

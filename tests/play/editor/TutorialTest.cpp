@@ -30,13 +30,33 @@ protected:
         }
     }
 
-    /// The hand points at the lit control and leaves its icon, a tick where it saves, in sight.
-    void ExpectIconInSight(int step) {
-        const SceneObject& lit = *View().controls.at(0).object;
-        const Vec2 icon = ScreenPoints::Bounds(*lit.Find("Icon")->Rectangle()).Center();
-        const SceneObject& hand = *World::Instance().Find("Tutorial")->Find("Overlay/GuideHand/Hand");
+    /// The hand stands at the offset that the step gives from the lit control, and leaves its icon, a tick where it
+    /// saves, in sight: the middle of the icon looks the same with the hand and without it.
+    void ExpectHandBeside(int step, Vec2 offset) {
+        const SceneObject& overlay = *World::Instance().Find("Tutorial")->Find("Overlay");
+        const SceneObject& lit = overlay.Find("Lit")->Child(0);
+        SceneObject& hand = *overlay.Find("GuideHand");
         ASSERT_TRUE(hand.IsActive()) << "step " << step;
-        EXPECT_FALSE(ScreenPoints::Bounds(*hand.Rectangle()).Contains(icon)) << "step " << step;
+        const Vec3 away = overlay.WorldToLocal(hand.WorldPosition()) - overlay.WorldToLocal(lit.WorldPosition());
+        EXPECT_NEAR(glm::distance(Vec2(away), offset), 0, 0.5F) << "step " << step;
+
+        const Rect icon = ScreenPoints::Bounds(*IconOf(lit)->Rectangle());
+        const Int2 size(icon.Size() / 2.0F);
+        const Int2 corner(static_cast<int>(icon.Center().x) - size.x / 2,
+                          Shot().Size().y - static_cast<int>(icon.Center().y) - size.y / 2);
+        const Bitmap withHand = Shot().Cropped(corner, size);
+        hand.SetActive(false);
+        const Bitmap withoutHand = Shot().Cropped(corner, size);
+        hand.SetActive(true);
+        EXPECT_TRUE(withHand == withoutHand) << "step " << step;
+    }
+
+    static const SceneObject* IconOf(const SceneObject& control) {
+        if (control.Name() == "Icon") return &control;
+        for (const SceneObject* child : control.Children()) {
+            if (const SceneObject* icon = IconOf(*child)) return icon;
+        }
+        return nullptr;
     }
 
     void ExpectOver() {
@@ -48,16 +68,19 @@ protected:
 
 TEST_F(TutorialTest, ANewPlayerIsLedToHerFirstCharacterOnce) {
     Begin();
+    ExpectLit(0);
+    ExpectHandBeside(0, {50, -50});
     Follow(0, SaveStep);
     ExpectLit(SaveStep);
-    ExpectIconInSight(SaveStep);
+    ExpectHandBeside(SaveStep, {50, -50});
     const std::vector<int> outfit = Doll().CurrentPartsIndexList();
     EXPECT_THAT(outfit, AllOf(Not(Contains(501)), Not(Contains(601)), Not(Contains(701)))) << "new hair and a dress";
     Follow(SaveStep, ConfirmStep);
     ExpectLit(ConfirmStep);
-    ExpectIconInSight(ConfirmStep);
+    ExpectHandBeside(ConfirmStep, {-90, 0});
     constexpr Pixel Cream{0xFF, 0xF8, 0xF0, 0xFF};
-    EXPECT_EQ(Shot().At(80, 560), Cream) << "the question is not shaded with the screen behind it";
+    const Pixel shaded = Shot().At(80, 560);
+    EXPECT_LT(shaded.r + shaded.g + shaded.b, (Cream.r + Cream.g + Cream.b) * 2 / 3) << "the question is shaded too";
     Follow(ConfirmStep, StepCount);
     Play("until Doll 1");
     EXPECT_THAT(EventsFrom("main_first_open"),
