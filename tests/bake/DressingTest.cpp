@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "bake/studio/Clearance.h"
 #include "bake/studio/Photographer.h"
 #include "bake/studio/Sittings.h"
 
@@ -27,6 +30,15 @@ protected:
             shown += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 72;
         }
         return shown;
+    }
+
+    /// Those of the slot that either doll may wear, or only one of that gender.
+    std::vector<Wardrobe::Part> PartsFor(const std::string& gender, const std::string& tab) const {
+        std::vector<Wardrobe::Part> parts;
+        for (const Wardrobe::Part& part : sittings.GetWardrobe().Parts()) {
+            if (part.Tab() == tab && (part.gender == "All" || part.gender == gender)) parts.push_back(part);
+        }
+        return parts;
     }
 
     const BakeFolders folders{VELVANE_ASSETS_DIR, VELVANE_SHARE_DIR};
@@ -103,6 +115,60 @@ TEST_F(DressingTest, NoShinShowsThroughAMermaidsTailAtAWideStride) {
             const Bitmap peach = photographer.Take(portrait);
             portrait.Wear(*sittings.GetWardrobe().Find(CocoaFace));
             EXPECT_EQ(SkinShown(peach, photographer.Take(portrait)), 0);
+        }
+    }
+}
+
+TEST_F(DressingTest, HeldThingsKeepClearOfTheHeadHairAndBodyInEveryMotion) {
+    // Nearer than this, a held thing seen from the side looks stuck into her, since the outlines are 0.6 wide.
+    constexpr float Clear = 1.5F;
+    // What passes close behind the face or hair seems to sink into it, as the face is round and large.
+    constexpr float HeadRoom = 2.5F;
+    constexpr int MomentsInALoop = 32;
+    for (const std::string gender : {"Female", "Male"}) {
+        Portrait doll = sittings.Doll(gender);
+        // Every hair at once, worn over each other: whatever clears them all clears each.
+        const std::vector<Wardrobe::Part> hairs = PartsFor(gender, "Hair");
+        for (const Wardrobe::Part& hair : hairs) doll.worn.push_back(hair);
+        const std::vector<Wardrobe::Part> held = PartsFor(gender, "Hand");
+        for (const Wardrobe::Part& part : held) doll.worn.push_back(part);
+        std::vector<std::string> motions{"animation_idle"};
+        for (const Wardrobe::Motion& motion : sittings.GetWardrobe().Motions()) {
+            if (motion.gender == gender) motions.push_back(motion.clip);
+        }
+        for (const std::string& motion : motions) {
+            doll.motion = "AvatarAnimation/" + motion;
+            std::map<std::string, std::string> faults;  // The first of each thing, which is enough to find it.
+            for (int moment = 0; moment < MomentsInALoop; ++moment) {
+                doll.time = photographer.Seconds(doll) * static_cast<float>(moment) / MomentsInALoop;
+                std::vector<PosedModel> posed = photographer.Pose(doll);
+                const auto things = std::ranges::partition(posed, [&](const PosedModel& model) {
+                    return std::ranges::count(held, model.name, &Wardrobe::Part::model) == 0;
+                });
+                // The hand that holds it, and the wrist just below.
+                const std::span<const PosedModel> her(posed.begin(), things.begin());
+                const PosedModel::Box region = PosedModel::Around(std::span(things.begin(), things.end()));
+                const Clearance clearance(
+                    her, Clear,
+                    [](const PosedModel&, const std::string& bone) { return bone == "HandR" || bone == "LowerArmR"; },
+                    region);
+                const Clearance headClearance(
+                    her, HeadRoom,
+                    [&](const PosedModel& model, const std::string& bone) {
+                        return bone != "Head" && std::ranges::count(hairs, model.name, &Wardrobe::Part::model) == 0;
+                    },
+                    region);
+                for (const PosedModel& thing : things) {
+                    auto contact = clearance.Nearest(thing);
+                    if (!contact) contact = headClearance.Nearest(thing);
+                    if (!contact || faults.contains(thing.name)) continue;
+                    faults[thing.name] = fmt::format("at {:.2f} s within {:.2f} of {} ({}) at ({:.1f}, {:.1f}, {:.1f})",
+                                                     doll.time, contact->distance, contact->model, contact->bone,
+                                                     contact->point.x, contact->point.y, contact->point.z);
+                }
+            }
+            for (const auto& [thing, fault] : faults)
+                ADD_FAILURE() << gender << " " << motion << ": " << thing << " " << fault;
         }
     }
 }
