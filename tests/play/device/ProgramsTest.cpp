@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Files.h"
@@ -149,11 +150,14 @@ TEST_F(ProgramsTest, StartedFromAMenuTheGameShowsWhyItCannotStartInAWindow) {
     constexpr unsigned MessageBox = 0x383635, Root = 0x000000;  // SDL's box lies across the middle of the screen.
     const VirtualDisplay display;
     folder.Write("config/velvane/config.yaml", "content: {url: 5}");
-    const std::pair<std::string, const char*> failures[] = {
-        {"XDG_CONFIG_HOME='" + (folder / "config").string() + "' ", "content.url: expected an http"},
-        {"__EGL_VENDOR_LIBRARY_FILENAMES=/none ", "no OpenGL ES 3"},
+    const std::tuple<std::string, bool, const char*> failures[] = {
+        {"XDG_CONFIG_HOME='" + (folder / "config").string() + "' ", false, "content.url: expected an http"},
+        {"", true, "another copy of the game is already running"},
+        {"__EGL_VENDOR_LIBRARY_FILENAMES=/none ", false, "no OpenGL ES 3"},
     };
-    for (const auto& [setting, reason] : failures) {
+    for (const auto& [setting, locked, reason] : failures) {
+        std::optional<DataFolderLock> otherCopy;
+        if (locked) otherCopy.emplace(options.dataFolder);
         Process game(display.Prefix() + setting + Command("velvane"));
         ASSERT_TRUE(display.Shows({10, 240}, MessageBox)) << reason;
         display.Do("mousemove 10 240 key Return");
