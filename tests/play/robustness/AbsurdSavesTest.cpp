@@ -92,9 +92,12 @@ TEST_P(AbsurdSavesTest, TheGamePlaysOn) {
 
     Visit({"@OnClickCharacterBtn", "@OnClickChangeCharacterBtn", "SaveCharacter", "Confirm"});
     Visit({"BGTab", "Imported" + std::to_string(std::clamp<std::int64_t>(GetParam().number, INT_MIN, INT_MAX))});
-    // The saved room holds more things than a room takes: what fits comes back, and nobody has to close a box for
-    // each of the others.
+    // The saved room holds more things than a room takes: what fits comes back, and one box says so, rather than one
+    // for each of the others.
     Visit({"SaveRoom", "SavedRoom", "Confirm"});
+    Play("wait 1");
+    EXPECT_THAT(Popups(), Contains(HasSubstr("MessageBox")));
+    Visit({"Confirm"});
     Play("wait 1");
     EXPECT_THAT(Popups(), Not(Contains(HasSubstr("MessageBox"))));
     EXPECT_TRUE(DecorationObjectListController::Instance()->IsFull());
