@@ -8,6 +8,8 @@
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
+#include "engine/image/Bitmap.h"
+
 namespace Vorn {
 namespace {
 
@@ -21,12 +23,58 @@ void Grow(FT_Glyph& glyph, float pixels) {
     FT_Stroker_Done(stroker);
 }
 
+/// Of the sizes that a face of pictures comes in, the smallest from which `pixelSize` is made by shrinking, or else the
+/// largest.
+int StrikeFor(FT_Face face, float pixelSize) {
+    const auto ppem = [face](int strike) { return static_cast<float>(face->available_sizes[strike].y_ppem) / 64; };
+    int best = 0;
+    for (int i = 1; i < face->num_fixed_sizes; ++i) {
+        const bool bestTooSmall = ppem(best) < pixelSize;
+        if (bestTooSmall ? ppem(i) > ppem(best) : ppem(i) >= pixelSize && ppem(i) < ppem(best)) best = i;
+    }
+    return best;
+}
+
+/// FreeType's colour bitmaps are premultiplied blue, green, red and alpha.
+Bitmap FromBgra(const FT_Bitmap& bitmap) {
+    Bitmap picture(Int2(bitmap.width, bitmap.rows));
+    for (int y = 0; y < picture.Height(); ++y) {
+        const std::uint8_t* source = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+        for (int x = 0; x < picture.Width(); ++x, source += 4)
+            picture.At(x, y) = {source[2], source[1], source[0], source[3]};
+    }
+    picture.Unpremultiply();
+    return picture;
+}
+
+/// The alpha of each pixel, taken to the most within `radius` pixels of it.
+std::vector<std::uint8_t> Silhouette(const Bitmap& picture, int radius) {
+    const Int2 size = picture.Size();
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(size.x * size.y));
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            std::uint8_t most = 0;
+            for (int dy = -radius; dy <= radius; ++dy) {
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    const Int2 at(x + dx, y + dy);
+                    if (dx * dx + dy * dy > radius * radius || at.x < 0 || at.y < 0 || at.x >= size.x || at.y >= size.y)
+                        continue;
+                    most = std::max(most, picture.At(at.x, at.y).a);
+                }
+            }
+            coverage[static_cast<std::size_t>(y * size.x + x)] = most;
+        }
+    }
+    return coverage;
+}
+
 }  // namespace
 
 FontFace::FontFace(FT_LibraryRec_* library, const std::string& file, int index, std::uint32_t id) : _id(id) {
     FT_Face outlines = nullptr;
     if (FT_New_Face(library, file.c_str(), index, &outlines) != 0) throw DataError(file + ": not a usable font");
     _outlines.reset(outlines, FT_Done_Face);
+    _colour = FT_HAS_COLOR(outlines);
 
     hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
     hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(index));
@@ -63,6 +111,7 @@ void FontFace::Shape(std::string_view text, std::size_t start, std::size_t lengt
 }
 
 GlyphImage FontFace::Rasterize(std::uint32_t glyph, float pixelSize, float grow) const {
+    if (_colour) return RasterizeColour(glyph, pixelSize, grow);
     FT_Face face = _outlines.get();
     FT_Glyph shape = nullptr;
     if (FT_Set_Char_Size(face, 0, Fixed(pixelSize), 72, 72) != 0 ||
@@ -83,6 +132,40 @@ GlyphImage FontFace::Rasterize(std::uint32_t glyph, float pixelSize, float grow)
         }
     }
     FT_Done_Glyph(shape);
+    return image;
+}
+
+GlyphImage FontFace::RasterizeColour(std::uint32_t glyph, float pixelSize, float grow) const {
+    FT_Face face = _outlines.get();
+    float scale = 1;
+    if (FT_IS_SCALABLE(face)) {
+        if (FT_Set_Char_Size(face, 0, Fixed(pixelSize), 72, 72) != 0) return {};
+    } else {
+        const int strike = StrikeFor(face, pixelSize);
+        if (FT_Select_Size(face, strike) != 0) return {};
+        scale = pixelSize / (static_cast<float>(face->available_sizes[strike].y_ppem) / 64);
+    }
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR | FT_LOAD_NO_HINTING) != 0 ||
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 ||
+        face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
+        return {};
+
+    const FT_GlyphSlot slot = face->glyph;
+    const Bitmap drawn = FromBgra(slot->bitmap);
+    const Int2 size = glm::max(Int2(glm::round(Vec2(drawn.Size()) * scale)), Int2(1));
+    Bitmap picture = drawn.Resized(size);
+    const auto margin = static_cast<int>(std::ceil(grow));
+    GlyphImage image{size, Int2(glm::round(Vec2(slot->bitmap_left, slot->bitmap_top) * scale))};
+    if (margin > 0) {
+        Bitmap framed(size + 2 * margin);
+        framed.Paste(picture, Int2(margin));
+        image = {framed.Size(), image.bearing + Int2(-margin, margin), Silhouette(framed, margin)};
+        return image;
+    }
+    picture.Premultiply();
+    image.colour.reserve(picture.Pixels().size() * 4);
+    for (const Pixel& pixel : picture.Pixels())
+        image.colour.insert(image.colour.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
     return image;
 }
 

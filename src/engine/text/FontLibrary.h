@@ -11,11 +11,13 @@
 
 namespace Vorn {
 
-/// A glyph's coverage, one byte a pixel, top row first.
+/// A glyph's picture, top row first.
 struct GlyphImage {
     Int2 size;
-    Int2 bearing;  ///< From the pen to the top left corner, y up.
-    std::vector<std::uint8_t> coverage;
+    Int2 bearing;                        ///< From the pen to the top left corner, y up.
+    std::vector<std::uint8_t> coverage;  ///< One byte a pixel.
+    /// In place of the coverage, a colour glyph's pixels: red, green, blue and alpha, premultiplied.
+    std::vector<std::uint8_t> colour;
 };
 
 /// The system's fonts: finds a face for every character, shapes text and draws glyphs. Faces open on first use.

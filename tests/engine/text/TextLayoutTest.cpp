@@ -56,6 +56,43 @@ TEST_F(TextLayoutTest, FindsAGlyphForEveryScriptAndKeepsMarksOnTheirLetter) {
     EXPECT_NEAR(marked.size.x, TextLayout::Make("ท", {}).size.x, 0.01);
 }
 
+TEST_F(TextLayoutTest, EverySymbolThatCanBeTypedHasAGlyphAndEmojiComeInColour) {
+    // Blocks of symbols that a keyboard offers, each of them assigned to its last character.
+    const std::pair<char32_t, char32_t> blocks[] = {
+        {0x2010, 0x2027}, {0x2030, 0x205E}, {0x20A0, 0x20BF}, {0x2100, 0x218B}, {0x2190, 0x2426}, {0x2460, 0x27FF},
+        {0x2800, 0x2B73}, {0x3000, 0x303F}, {0x3200, 0x321E}, {0x3220, 0x32FF}, {0xFF01, 0xFF60}, {0xFFE0, 0xFFE6},
+    };
+    FontLibrary& fonts = FontLibrary::Instance();
+    for (const auto& [first, last] : blocks) {
+        for (char32_t character = first; character <= last; ++character) {
+            EXPECT_TRUE(fonts.HasGlyph({}, character)) << fmt::format("U+{:04X}", static_cast<unsigned>(character));
+        }
+    }
+
+    const auto glyphs = [](std::string_view text) { return TextLayout::Make(text, {}).lines[0].glyphs; };
+    const auto drawn = [&](std::string_view text, float grow = 0) {
+        return fonts.Rasterize(glyphs(text).at(0).id, 32, grow);
+    };
+    // The selectors after a character choose its look and show nothing themselves.
+    for (const char* picture : {"✨", "❤️", "⚽", "✌️", "#️⃣"}) {
+        const GlyphImage image = drawn(picture);
+        EXPECT_TRUE(image.coverage.empty() && image.colour.size() == image.size.x * image.size.y * 4U) << picture;
+        EXPECT_NEAR(image.size.y, 32 * 1.17, 3) << "at the size asked for: " << picture;
+        for (const auto& glyph : glyphs(picture)) {
+            EXPECT_TRUE(glyph.id.index != 0 && (glyph.id.face == glyphs(picture)[0].id.face)) << picture;
+        }
+    }
+    for (const char* symbol : {"★", "♪", "❤", "✨︎", "→"}) EXPECT_TRUE(drawn(symbol).colour.empty()) << symbol;
+    const GlyphImage outline = drawn("✨", 3);
+    EXPECT_TRUE(outline.colour.empty());
+    EXPECT_EQ(outline.size, drawn("✨").size + 6) << "an outline takes its shape";
+
+    const auto spaceBefore = [&](std::string_view spaced, std::string_view unspaced) {
+        return glyphs(spaced).back().position.x - glyphs(unspaced).back().position.x;
+    };
+    EXPECT_NEAR(spaceBefore("✨ t", "✨t"), spaceBefore("a t", "at"), 0.01) << "a space after a picture is as any";
+}
+
 TEST_F(TextLayoutTest, TheLanguageChoosesTheFormOfHanCharacters) {
     const auto drawn = [](const char* language) {
         FontLibrary::Instance().SetLanguage(language);

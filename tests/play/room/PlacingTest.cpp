@@ -258,6 +258,23 @@ TEST_F(PlacingTest, FlatItemsKeepTheirOrderAndAShellKeepsNothingOfItsLastItem) {
     EXPECT_FALSE(PanelShows());
 }
 
+TEST_F(PlacingTest, ABubbleShowsWhatWasTypedInItsOwnColours) {
+    ReachRoom();
+    Place("SpeechBubble", Bubble);
+    Play("tap BubbleText\ntype ✨\nback\nwait 0.5");
+    ASSERT_EQ(Flat(0).SpeechBubbleText(), "✨");
+    const Int2 at = ScreenView::PixelOf(ScreenView::Find("BubbleText").at(0).at);
+    const Bitmap screen = Shot();
+    int gold = 0;
+    for (int y = at.y - 60; y < at.y + 60; ++y) {
+        for (int x = at.x - 100; x < at.x + 100; ++x) {
+            const Pixel pixel = screen.At(x, y);
+            gold += pixel.r > 220 && pixel.g > 150 && pixel.b < 110;
+        }
+    }
+    EXPECT_GT(gold, 100) << "the sparkles are drawn in their gold, not as a box";
+}
+
 TEST_F(PlacingTest, TheLongestTextFitsEveryBubble) {
     ReachRoom();
     for (int bubble = 5001; DecorationItemUtility::GetDecorationItemInfo(bubble); ++bubble) {

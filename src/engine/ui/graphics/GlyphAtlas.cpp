@@ -13,6 +13,8 @@ namespace Vorn {
 namespace {
 
 constexpr int PageSize = 2048;
+// Pictures of glyphs are few, and take four bytes a pixel.
+constexpr int ColourPageSize = 1024;
 constexpr float SmallestPixels = 8;
 constexpr float LargestPixels = 256;
 constexpr float RungsPerOctave = 3;
@@ -49,22 +51,27 @@ void GlyphAtlas::Draw(Painter& painter, const Mat4& toWorld, float canvasScale, 
     const Vec2 origin = Vec2(toWorld[3]) * painter.PixelsPerUnit();
     const Vec2 toGrid = glm::round(origin) - origin;
 
-    std::shared_ptr<Texture> page = _page;
+    std::shared_ptr<Texture> page;
     const auto flush = [&] {
         if (!_quads.empty()) painter.Draw(page, toWorld, _quads);
         _quads.clear();
-        page = _page;
     };
+    const Color tint = grow > 0 ? color : Color::White().WithAlpha(color.a);
     for (const TextLayout::Line& line : layout.lines) {
         for (const TextLayout::Glyph& glyph : line.glyphs) {
             const Entry& entry = Find({glyph.id.face, glyph.id.index, size, growth});
-            if (page != _page) flush();
             if (entry.pixels.width == 0) continue;
+            // A new page may have been begun for this glyph, while the quads so far are of the old one.
+            const std::shared_ptr<Texture>& texture = entry.colour ? _colour.texture : _coverage.texture;
+            if (page != texture) {
+                flush();
+                page = texture;
+            }
             Vec2 pen = glyph.position / unitsPerPixel;
             if (exact) pen = glm::round(pen) + toGrid;
             const Rect rect =
                 Rect::Between((pen + entry.pixels.Min()) * unitsPerPixel, (pen + entry.pixels.Max()) * unitsPerPixel);
-            _quads.push_back(Quad::Of(rect, color, entry.uvTopLeft, entry.uvBottomRight));
+            _quads.push_back(Quad::Of(rect, entry.colour ? tint : color, entry.uvTopLeft, entry.uvBottomRight));
         }
     }
     flush();
@@ -76,34 +83,40 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Key& key) {
     const GlyphImage image = FontLibrary::Instance().Rasterize({key.face, key.index}, static_cast<float>(key.size) / 2,
                                                                static_cast<float>(key.grow) / 2);
     ++_rasterized;
+    const bool colour = !image.colour.empty();
+    const std::size_t bytes = colour ? 4 : 1;
+    const int pageSize = colour ? ColourPageSize : PageSize;
     // Filtering fades into the inner ring of this clear margin, and never reads past the outer one.
     constexpr int Margin = 2;
     const Int2 size = image.size + 2 * Margin;
-    if (image.coverage.empty() || size.x > PageSize || size.y > PageSize) return _entries[key];
+    if ((image.coverage.empty() && !colour) || size.x > pageSize || size.y > pageSize) return _entries[key];
 
-    std::vector<std::uint8_t> padded(static_cast<std::size_t>(size.x * size.y));
-    for (int row = 0; row < image.size.y; ++row) {
-        std::copy_n(&image.coverage[row * image.size.x], image.size.x, &padded[(row + Margin) * size.x + Margin]);
+    const std::vector<std::uint8_t>& pixels = colour ? image.colour : image.coverage;
+    std::vector<std::uint8_t> padded(static_cast<std::size_t>(size.x * size.y) * bytes);
+    const std::size_t row = static_cast<std::size_t>(image.size.x) * bytes;
+    for (int y = 0; y < image.size.y; ++y) {
+        std::copy_n(&pixels[y * row], row, &padded[(static_cast<std::size_t>((y + Margin) * size.x) + Margin) * bytes]);
     }
-    const Int2 corner = Reserve(size);
-    _page->Write(corner, size, padded.data());
+    const Int2 corner = Reserve(colour, size);
+    (colour ? _colour : _coverage).texture->Write(corner, size, padded.data());
 
     const Vec2 lowerLeft(image.bearing.x - 1, image.bearing.y - image.size.y - 1);
-    return _entries[key] = {Rect::Between(lowerLeft, lowerLeft + Vec2(size - 2)), Vec2(corner + 1) / float{PageSize},
-                            Vec2(corner + size - 1) / float{PageSize}};
+    return _entries[key] = {Rect::Between(lowerLeft, lowerLeft + Vec2(size - 2)), Vec2(corner + 1) / float(pageSize),
+                            Vec2(corner + size - 1) / float(pageSize), colour};
 }
 
-Int2 GlyphAtlas::Reserve(Int2 size) {
-    if (_cursor.x + size.x > PageSize) _cursor = {0, _cursor.y + std::exchange(_shelfHeight, 0)};
-    if (!_page || _cursor.y + size.y > PageSize) {
+Int2 GlyphAtlas::Reserve(bool colour, Int2 size) {
+    Page& page = colour ? _colour : _coverage;
+    const int pageSize = colour ? ColourPageSize : PageSize;
+    if (page.cursor.x + size.x > pageSize) page.cursor = {0, page.cursor.y + std::exchange(page.shelfHeight, 0)};
+    if (!page.texture || page.cursor.y + size.y > pageSize) {
         // The painter keeps the old page for as long as it has quads from it.
-        _page = std::make_shared<Texture>(Gpu::Instance(), Int2(PageSize), Texture::Format::Coverage);
-        _entries.clear();
-        _cursor = {};
-        _shelfHeight = 0;
+        page = {std::make_shared<Texture>(Gpu::Instance(), Int2(pageSize),
+                                          colour ? Texture::Format::Rgba : Texture::Format::Coverage)};
+        std::erase_if(_entries, [colour](const auto& entry) { return entry.second.colour == colour; });
     }
-    _shelfHeight = std::max(_shelfHeight, size.y);
-    return std::exchange(_cursor, _cursor + Int2(size.x, 0));
+    page.shelfHeight = std::max(page.shelfHeight, size.y);
+    return std::exchange(page.cursor, page.cursor + Int2(size.x, 0));
 }
 
 }  // namespace Vorn
