@@ -20,6 +20,9 @@ struct TextStyle {
     const Font* font = nullptr;  ///< Null for the default Font.
     float size = 24;             ///< The em, in the unit that the layout then has.
     float lineSpacing = 1;       ///< A factor on the height of a line.
+    /// A paragraph that wraps is wrapped as narrowly as it can be into as many lines, and no worse breaks, so that
+    /// its last line is not left with a word alone.
+    bool balance = false;
 };
 
 /// UTF-8 text, shaped and broken into left-aligned lines. The origin is the top left corner and y points up, so every

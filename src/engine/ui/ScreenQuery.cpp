@@ -138,6 +138,31 @@ std::vector<std::string> VisibleTexts() {
     return texts;
 }
 
+std::vector<Overflow> LonelyLastWords() {
+    std::vector<Overflow> lonely;
+    for (const auto& [text, at] : ShownTexts()) {
+        const std::string& shown = text->GetText();
+        const auto words = [&](const TextLayout::Line& line) {
+            std::string_view part(shown);
+            part = part.substr(line.stops.front().byte, line.stops.back().byte - line.stops.front().byte);
+            part = part.substr(0, part.find_last_not_of(" \n") + 1);
+            return part.empty() ? 0 : std::ranges::count(part, ' ') + 1;
+        };
+        const auto endsAParagraph = [&](const TextLayout::Line& line) {
+            const std::size_t end = line.stops.back().byte;
+            return end >= shown.size() || shown[end] == '\n';
+        };
+        const std::vector<TextLayout::Line>& lines = text->Block().Layout().lines;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            if (endsAParagraph(lines[i]) && !endsAParagraph(lines[i - 1]) && words(lines[i]) == 1 &&
+                words(lines[i - 1]) >= 3) {
+                lonely.push_back({text->Object().Path(), shown});
+            }
+        }
+    }
+    return lonely;
+}
+
 std::vector<Overflow> OverflowingTexts() {
     std::vector<Overflow> overflows;
     for (const auto& [text, at] : ShownTexts()) {

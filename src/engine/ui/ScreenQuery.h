@@ -29,5 +29,7 @@ struct Overflow {
 
 /// The visible texts that do not fit their box even at their smallest size.
 std::vector<Overflow> OverflowingTexts();
+/// The visible texts that end a paragraph on a line of one word below one of three or more.
+std::vector<Overflow> LonelyLastWords();
 
 }  // namespace Vorn::ScreenQuery

@@ -45,6 +45,38 @@ TEST_F(TextLayoutTest, WrapsEachScriptWhereItsReadersExpect) {
     }
 }
 
+TEST_F(TextLayoutTest, BalancedLinesLeaveNoWordAloneAndBreakNoWorse) {
+    const struct {
+        std::string text;
+        float ems;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Save this doll?\nIf you cancel, your changes are lost.",
+         14,
+         {"Save this doll?", "If you cancel, your ", "changes are lost."}},
+        {"Clear the whole scene and start over?", 15, {"Clear the whole ", "scene and start over?"}},
+        // Where the last line would be the longer, the word still gets company.
+        {"Задания на сегодня выполнены!", 16.6F, {"Задания на ", "сегодня выполнены!"}},
+        {"要清空场景重新开始吗？", 8, {"要清空场景重", "新开始吗？"}},
+        // Narrower, these would have to break inside a phrase.
+        {"ลากเพื่อย้าย วางที่ถังขยะเพื่อลบ", 9, {"ลากเพื่อย้าย ", "วางที่ถังขยะเพื่อลบ"}},
+        {"あのね えらぶために、アクセスを きょかしてね", 12, {"あのね えらぶために、", "アクセスを きょかしてね"}},
+        {"Short", 20, {"Short"}},
+    };
+    for (const auto& [text, ems, lines] : cases) {
+        EXPECT_EQ(LinesOf(text, TextLayout::Make(text, {.size = 20, .balance = true}, ems * 20)), lines);
+    }
+    const auto fit = [](bool balance) {
+        return TextLayout::Fit("Clear the whole scene and start over?", {.size = 40, .balance = balance}, 10, {300, 60},
+                               true);
+    };
+    const TextLayout balanced = fit(true);
+    const TextLayout plain = fit(false);
+    EXPECT_EQ(balanced.fontSize, plain.fontSize) << "it shrinks no more for balancing";
+    EXPECT_EQ(balanced.lines.size(), plain.lines.size());
+    EXPECT_LT(balanced.size.x, plain.size.x);
+}
+
 TEST_F(TextLayoutTest, FindsAGlyphForEveryScriptAndKeepsMarksOnTheirLetter) {
     const TextLayout mixed = TextLayout::Make("Tiếng Việt Привет 안녕 こんにちは 你好 繁體 น้ำ \xFF", {});
     for (const auto& glyph : mixed.lines[0].glyphs) {

@@ -23,6 +23,7 @@ protected:
         Play(std::string(script) + "\nwait 0.3", where);
         const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), script);
         for (const auto& [path, text] : ScreenQuery::OverflowingTexts()) ADD_FAILURE() << path << " spills " << text;
+        for (const auto& [path, text] : ScreenQuery::LonelyLastWords()) ADD_FAILURE() << path << " leaves " << text;
         EXPECT_THAT(Texts(), AllOf(Not(IsEmpty()), Each(Not(testing::ContainsRegex(Unfinished)))));
     }
 

@@ -105,6 +105,8 @@ Rect InputField::ScreenArea() const { return ScreenPoints::Bounds(_label->Rectan
 
 void InputField::OnEnable() {
     Selectable::OnEnable();
+    // Balanced lines would be laid out afresh at each key, and words would hop between them under the caret.
+    if (_label) _label->SetBalance(false);
     Show();
 }
 

@@ -31,6 +31,7 @@ void Text::Describe(Type<Text>& type) {
         .Field("wrap", &Text::_wrap)
         .Field("bestFit", &Text::_bestFit)
         .Field("hug", &Text::_hug)
+        .Field("balance", &Text::_balance)
         .Field("outline", &Text::_outline)
         .Field("outlineColor", &Text::_outlineColor)
         .Method("SetText", &Text::SetText);
@@ -74,8 +75,8 @@ float Text::PreferredHeight() const {
 bool Text::Overflows() const { return Block().Overflows(); }
 
 const TextBlock& Text::Block() const {
-    _block->Update(_text,
-                   {_font, _size, _minSize, _lineSpacing, Rectangle().LocalRect(), Fractions(_align), _wrap, _bestFit});
+    _block->Update(_text, {_font, _size, _minSize, _lineSpacing, Rectangle().LocalRect(), Fractions(_align), _wrap,
+                           _bestFit, _balance});
     return *_block;
 }
 

@@ -15,7 +15,8 @@ class TextBlock;
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 VORN_ENUM(TextAlign, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
 
-/// A label. It wraps, and with best fit shrinks as far as it must to stay inside its rectangle. Sizes are canvas units.
+/// A label. It wraps, into lines of even length unless told otherwise, and with best fit shrinks as far as it must to
+/// stay inside its rectangle. Sizes are canvas units.
 class Text : public Graphic {
 public:
     static void Describe(Type<Text>& type);
@@ -36,6 +37,8 @@ public:
     void SetBestFit(bool bestFit) { _bestFit = bestFit; }
     void SetWrap(bool wrap) { _wrap = wrap; }
     void SetAlign(TextAlign align) { _align = align; }
+    bool Balance() const { return _balance; }
+    void SetBalance(bool balance) { _balance = balance; }
 
     /// The size of any text in this label's font at `fontSize`, broken only at its own line breaks.
     Vec2 Measure(std::string_view text, float fontSize) const;
@@ -75,6 +78,7 @@ private:
     bool _wrap = true;
     bool _bestFit = true;
     bool _hug = false;  // The rectangle's width follows the text's.
+    bool _balance = true;
     float _outline = 0;
     Color _outlineColor;
     std::optional<Caret> _caret;

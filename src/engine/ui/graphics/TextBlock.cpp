@@ -16,7 +16,7 @@ void TextBlock::Update(std::string_view text, const Format& format) {
     _language = language;
     const FrameJournal::Note note("lay out text");
 
-    const TextStyle style{format.font.get(), format.size, format.lineSpacing};
+    const TextStyle style{format.font.get(), format.size, format.lineSpacing, format.balance};
     const Vec2 box = glm::max(format.box.Size(), 0.0F);
     _layout = format.bestFit ? TextLayout::Fit(text, style, std::min(format.minSize, format.size), box, format.wrap)
                              : TextLayout::Make(text, style, format.wrap ? box.x : TextLayout::NoWrap);

@@ -19,6 +19,7 @@ public:
         Vec2 align;  ///< From 0 at the left and at the top to 1.
         bool wrap = true;
         bool bestFit = true;
+        bool balance = false;
 
         bool operator==(const Format&) const = default;
     };
