@@ -2,6 +2,7 @@
 
 #include "data/tables/lookups/LanguageUtility.h"
 #include "engine/image/ReadPicture.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/desktop/CropFrame.h"
 #include "game/desktop/PickerGrid.h"
 
@@ -20,6 +21,7 @@ void PickerScreen::Describe(Type<PickerScreen>& type) {
         .Field("_gridPage", &Self::_gridPage)
         .Field("_grid", &Self::_grid)
         .Field("_empty", &Self::_empty)
+        .Field("_emptyFolder", &Self::_emptyFolder)
         .Field("_cropPage", &Self::_cropPage)
         .Field("_crop", &Self::_crop)
         .Method("OnClickUse", &Self::OnClickUse)
@@ -31,6 +33,7 @@ void PickerScreen::Show(const std::filesystem::path& folder, bool cropSquare, De
     _chosen = std::move(chosen);
     const auto& pictures = _folder.emplace(folder).Pictures();
     _empty->SetActive(pictures.empty());
+    _emptyFolder->SetText(folder.string());
     _grid->SetItems(pictures);
 }
 

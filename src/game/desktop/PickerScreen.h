@@ -10,6 +10,7 @@ namespace Vorn {
 
 class CropFrame;
 class PickerGrid;
+class Text;
 
 /// The desktop's gallery picker: a grid of the user's pictures and, where a square is wanted, a second page on which
 /// she places it.
@@ -33,6 +34,7 @@ private:
     Ref<SceneObject> _gridPage;
     Ref<PickerGrid> _grid;
     Ref<SceneObject> _empty;
+    Ref<Text> _emptyFolder;  // Where she can put pictures for it to show.
     Ref<SceneObject> _cropPage;
     Ref<CropFrame> _crop;
 

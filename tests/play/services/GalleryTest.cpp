@@ -185,5 +185,14 @@ TEST_F(GalleryTest, TheShareSheetHandsTheFileToTheDesktop) {
     EXPECT_THAT(Popups(), ElementsAre(HasSubstr("MessageBox")));
 }
 
+TEST_F(GalleryTest, AnEmptyPickerSaysWhereToPutPictures) {
+    Ask();
+    EXPECT_THAT(Texts(), AllOf(Contains("Your pictures folder is empty."), Contains(options.picturesFolder.string())));
+    folder.Write("pictures/cat.png", Tricolour({60, 0}));
+    Play("tap Close");
+    Ask();
+    EXPECT_THAT(Texts(), Not(Contains(options.picturesFolder.string())));
+}
+
 }  // namespace
 }  // namespace Vorn
