@@ -48,6 +48,7 @@ const Driver::Command& Driver::Find(std::string_view name) {
         {"shot", &Driver::Shot, true},   {"clock", &Driver::Clock},           {"online", &Driver::Online},
         {"signin", &Driver::SignIn},     {"permission", &Driver::Permission}, {"ad", &Driver::Ad},
         {"pick", &Driver::Pick},         {"restart", &Driver::Restart},       {"monkey", &Driver::PlayMonkey},
+        {"opener", &Driver::Opener},
     };
     for (const Command& command : Commands) {
         if (command.name == name) return command;
@@ -157,6 +158,10 @@ void Driver::Clock(Arguments& arguments) {
 
 void Driver::Online(Arguments& arguments) {
     _game.Answers().online = arguments.Choice<bool>({{"yes", true}, {"no", false}});
+}
+
+void Driver::Opener(Arguments& arguments) {
+    _game.Answers().opens = arguments.Choice<bool>({{"yes", true}, {"no", false}});
 }
 
 void Driver::SignIn(Arguments& arguments) {

@@ -45,6 +45,7 @@ private:
     void Clock(Arguments& arguments);
     void Online(Arguments& arguments);
     void SignIn(Arguments& arguments);
+    void Opener(Arguments& arguments);
     void Permission(Arguments& arguments);
     void Ad(Arguments& arguments);
     void Pick(Arguments& arguments);

@@ -1,8 +1,10 @@
 #include "game/capture/PictureSharing.h"
 
 #include "data/tables/lookups/LanguageUtility.h"
+#include "engine/core/Files.h"
 #include "framework/util/CommonUtility.h"
 #include "game/capture/CaptureScreenShotUtility.h"
+#include "platform/services/Gallery.h"
 #include "services/Notice.h"
 #include "services/ShareUtility.h"
 
@@ -18,13 +20,16 @@ void Share(std::filesystem::path file) {
     CommonUtility::InvokeDelay(openSheet, Delay);
 }
 
-void SaveAndShare(const Bitmap& picture, std::filesystem::path file) {
+void SaveAndShare(std::filesystem::path file) {
     using namespace CaptureScreenShotUtility;
-    const auto saved = [file = std::move(file)](bool success, const std::string&) {
+    const auto saved = [file](bool success, const std::string& where) {
         if (!success) Notice::Tell("PICTURE_SAVE_FAILED");
-        Share(file);
+        Share(success ? std::filesystem::path(where) : file);
     };
-    SaveScreenShotPicture(picture, GetScreenShotPictureFolder(), GetScreenShotFileNamePicture(), saved);
+    // The file is a PNG already, so its bytes need no second encoding.
+    const std::optional<std::string> bytes = Files::Read(file);
+    if (!bytes) return saved(false, {});
+    Gallery::Instance().Save(*bytes, GetScreenShotPictureFolder(), GetScreenShotFileNamePicture(), saved);
 }
 
 }  // namespace Vorn::PictureSharing

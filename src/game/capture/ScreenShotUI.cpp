@@ -76,7 +76,7 @@ void ScreenShotUI::ScreenShotCapture() {
 void ScreenShotUI::ScreenShotCaptureAndShare() {
     const auto share = [](bool success, const std::string& error) {
         if (!success) return Notice::SaveFailed(error);
-        PictureSharing::Share(PictureFiles::GetTempFilePath());
+        PictureSharing::SaveAndShare(PictureFiles::GetTempFilePath());
     };
     CaptureScreenShotUtility::CaptureScreenShotLocalTemp(OwnedBy(this, share), true, true, false);
 }

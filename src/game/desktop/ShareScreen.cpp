@@ -27,9 +27,14 @@ void ShareScreen::Show(const SharedPicture& picture) {
     _picture->SetSprite(Sprite::FromFile(_file));
 }
 
-void ShareScreen::OnClickOpen() { Desktop::OpenPath(_file); }
+void ShareScreen::OnClickOpen() { Open(_file); }
 
-void ShareScreen::OnClickShowFolder() { Desktop::OpenPath(_file.parent_path()); }
+void ShareScreen::OnClickShowFolder() { Open(_file.parent_path()); }
+
+void ShareScreen::Open(const std::filesystem::path& path) {
+    // In place of the words to share, which she can still copy, since nothing else takes the picture anywhere now.
+    if (!Desktop::OpenPath(path)) _text->SetText(LanguageUtility::GetDescription("SHARE_CANNOT_OPEN"));
+}
 
 void ShareScreen::OnClickCopyPath() {
     if (Desktop::CopyText(_file.string())) _copyLabel->SetText(LanguageUtility::GetDescription("SHARE_COPIED"));

@@ -20,6 +20,9 @@ public:
     void OnClickCopyPath();
 
 private:
+    /// Tells her when nothing on the desktop opens it.
+    void Open(const std::filesystem::path& path);
+
     Ref<Text> _title;
     Ref<Text> _text;
     Ref<Image> _picture;

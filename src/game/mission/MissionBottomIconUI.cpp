@@ -111,8 +111,7 @@ void MissionBottomIconUI::OnClcickShareBtn() {
         FirebaseEventLog(_missionDetailUI->IsOpen() ? FirebaseEvent::mission_share_missiondetail
                                                     : FirebaseEvent::mission_share_missionmain);
         if (!success) return Notice::SaveFailed(error);
-        PictureSharing::SaveAndShare(PictureFiles::GetTempImageTexture2D().value_or(Bitmap()),
-                                     PictureFiles::GetTempFilePath());
+        PictureSharing::SaveAndShare(PictureFiles::GetTempFilePath());
     };
     CaptureScreenShotUtility::CaptureScreenShotLocalTemp(OwnedBy(this, captured), true, true, true);
 }

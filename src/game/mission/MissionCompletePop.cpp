@@ -108,7 +108,7 @@ void MissionCompletePop::OnClcickShareBtn() {
     if (!OffLineDataManager::Instance().SaveMissionInfoData() || !PictureFiles::SaveScreenShotLocal(_picture, file))
         return Notice::SaveFailed();
 
-    PictureSharing::SaveAndShare(_picture, file);
+    PictureSharing::SaveAndShare(file);
     StageEvents::Shared.Report(_currentStageIndex);
 }
 

@@ -1,15 +1,18 @@
 #include "platform/desktop/Desktop.h"
 
+#include <array>
+#include <chrono>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
 #include <SDL_clipboard.h>
-#include <SDL_error.h>
-#include <SDL_misc.h>
 #include <glib.h>
 #include <ifaddrs.h>
 #include <libnotify/notify.h>
 #include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
@@ -28,6 +31,35 @@ void ShowNotification(const std::string& title, const std::string& message) {
     NotifyNotification* notification = notify_notification_new(title.c_str(), message.c_str(), "appointment-soon");
     notify_notification_show(notification, nullptr);
     g_object_unref(notification);
+}
+
+/// The desktop's own opener, which hands the address on to the program that the user has chosen for it. It says within
+/// a moment whether it found one; one that takes longer has, and is still starting it.
+bool Launch(const std::string& address) {
+    using namespace std::chrono_literals;
+    constexpr auto Patience = 2s;
+    static char program[] = "xdg-open";
+    std::string argument = address;
+    std::array<char*, 3> arguments{program, argument.data(), nullptr};
+    pid_t child = 0;
+    if (const int failure = posix_spawnp(&child, program, nullptr, nullptr, arguments.data(), environ); failure != 0) {
+        Log::Warning("Cannot open {}: {} cannot be run ({})", address, program, std::strerror(failure));
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+            return true;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    // Where something else reaps children, the answer is lost, and the opener is taken at its word.
+    if (ended < 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) return true;
+    Log::Warning("Nothing on this desktop opens {}", address);
+    return false;
 }
 
 }  // namespace
@@ -57,14 +89,17 @@ bool HasNetwork() {
 }
 
 bool OpenAddress(const std::string& address) {
-    if (ScriptedAnswers& script = ScriptedAnswers::Instance(); script.unattended) {
+    ScriptedAnswers& script = ScriptedAnswers::Instance();
+    if (!script.opens) {
+        Log::Warning("Nothing on this desktop opens {}", address);
+        return false;
+    }
+    if (script.unattended) {
         Log::Info("Opening {}", address);
         script.opened.push_back(address);
         return true;
     }
-    if (SDL_OpenURL(address.c_str()) == 0) return true;
-    Log::Warning("Cannot open {}: {}", address, SDL_GetError());
-    return false;
+    return Launch(address);
 }
 
 bool OpenPath(const std::filesystem::path& path) { return OpenAddress(HttpClient::AddressOf(absolute(path))); }

@@ -17,8 +17,9 @@ std::string LocaleName();
 /// Some network interface other than the loopback is up and has an address.
 bool HasNetwork();
 
-/// Hands an address, or a file or folder, to the program that the user has for it; no shell sees it. False, with a
-/// warning, when that fails. While a script plays it is only noted in the ScriptedAnswers.
+/// Hands an address, or a file or folder, to the program that the user has for it, through xdg-open; no shell sees it.
+/// False, with a warning, when there is no such program. It may wait up to two seconds for that answer. While a script
+/// plays it is only noted in the ScriptedAnswers.
 bool OpenAddress(const std::string& address);
 bool OpenPath(const std::filesystem::path& path);
 

@@ -29,6 +29,8 @@ struct ScriptedAnswers {
     std::vector<std::string> opened;
     std::vector<std::string> notified;  ///< The messages of the reminders that fell due.
     std::string clipboard;
+    /// Whether the desktop has a program to open addresses, files and folders with.
+    bool opens = true;
 
     std::optional<DateTime> now;
     std::optional<bool> online;

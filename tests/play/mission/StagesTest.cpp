@@ -201,8 +201,8 @@ TEST_F(StagesTest, SheCanGoBackToHerRoomOrShareBeforeShePosts) {
     Play("tap @OnClickCharacterBtn 1\nwait 0.2");
     Finish();
     Play("tap ShareResult\nuntil ShareOpen 2\ntap ShareOpen\nback\nuntil PostResult 2");
-    EXPECT_THAT(Opened(), ElementsAre(HasSubstr("Mission_10.png")));
-    EXPECT_FALSE(fs::is_empty(options.picturesFolder / "Velvane"));
+    EXPECT_THAT(Opened(), ElementsAre(testing::StartsWith("file://" + (options.picturesFolder / "Velvane/").string())))
+        << "the album's copy, which lasts";
     EXPECT_EQ(Missions().GetPostCount(), 10);
 
     Play("tap PostResult");

@@ -44,9 +44,18 @@ TEST_F(ScreenShotTest, PicturesShowTheRoomWithNoButtonsOrHints) {
     EXPECT_TRUE(picture.Cropped({260, 306}, blank.Size()) == blank);
     EXPECT_TRUE(screen.Cropped({260, 306}, blank.Size()) == blank) << "nor does the page, where she cannot type";
 
-    Play("tap SharePicture\nuntil ShareOpen\nwait 0.5\ntap ShareOpen");
-    EXPECT_THAT(Opened(), Contains(HasSubstr("LocalScreenShot/ScreendShot_Temp.png")));
-    EXPECT_EQ(ReadPicture(PictureFiles::GetTempFilePath()).Size(), Int2(1440, 2560));
+    // Each share lasts in the album, where the next capture does not overwrite it.
+    for (int share = 0; share < 2; ++share) {
+        Play(
+            "tap SharePicture\nuntil ShareOpen\nwait 0.5\ntap ShareOpen\ntap ShareShowFolder\ntap ShareCopyPath\nback");
+        ASSERT_EQ(Album().size(), 2U + share);
+        const std::string copy = Game().Answers().clipboard;
+        EXPECT_THAT(Album(), Contains(copy));
+        EXPECT_EQ(ReadPicture(copy).Size(), Int2(1440, 2560));
+        EXPECT_THAT(Opened(),
+                    testing::IsSupersetOf({"file://" + copy, "file://" + Album().front().parent_path().string()}));
+        Play("wait 1");
+    }
     EXPECT_THAT(Events(), testing::IsSupersetOf({"main_cap_save", "main_cap_share"}));
 }
 

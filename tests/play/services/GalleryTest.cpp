@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "data/OptionDataManager.h"
+#include "data/tables/lookups/LanguageUtility.h"
 #include "engine/core/Files.h"
 #include "engine/image/Png.h"
 #include "game/capture/GalleryPickerController.h"
@@ -164,24 +165,34 @@ TEST_F(GalleryTest, InAWindowPreviewsArriveWithoutBeingWaitedFor) {
     }
 }
 
-TEST_F(GalleryTest, TheShareSheetHandsTheFileToTheDesktop) {
+TEST_F(GalleryTest, TheShareSheetHandsALastingCopyToTheDesktop) {
+    // The file is overwritten by the next capture, so what the desktop is given is the album's copy.
     const auto file = folder.Write("data/shared.png", Tricolour({0, 60}));
-    PictureSharing::SaveAndShare(Bitmap({2, 2}), file);
-    EXPECT_TRUE(exists(folder / "pictures/Velvane/2027-01-05_10-00-00.png"));
+    PictureSharing::SaveAndShare(file);
+    const auto copy = folder / "pictures/Velvane/2027-01-05_10-00-00.png";
+    EXPECT_EQ(Files::Read(copy), Files::Read(file));
     Play("wait 0.2");
     EXPECT_THAT(Texts(), IsEmpty());
     Play("wait 0.4\n tap ShareOpen\n tap ShareShowFolder\n tap ShareCopyPath");
-    EXPECT_THAT(Opened(), ElementsAre("file://" + file.string(), "file://" + file.parent_path().string()));
-    EXPECT_EQ(Game().Answers().clipboard, file.string());
+    EXPECT_THAT(Opened(), ElementsAre("file://" + copy.string(), "file://" + copy.parent_path().string()));
+    EXPECT_EQ(Game().Answers().clipboard, copy.string());
     EXPECT_THAT(Texts(),
                 AllOf(Contains("Share your picture"), Contains(HasSubstr("Look what I made")), Contains("Copied!")));
     EXPECT_EQ(Shot().At(360, 540), Green);
-    Play("tap Close");
+
+    const std::string cannot = LanguageUtility::GetDescription("SHARE_CANNOT_OPEN");
+    Play("opener no\n tap ShareShowFolder");
+    EXPECT_TRUE(log.TakeWarning("Nothing on this desktop opens"));
+    EXPECT_THAT(Texts(), AllOf(Contains(cannot), Not(Contains(HasSubstr("Look what I made")))));
+    Play("tap Close\n opener yes");
     EXPECT_THAT(Texts(), IsEmpty());
 
     Play("permission deny");  // A picture that the album refuses is still shared, and the box waits under the sheet.
-    PictureSharing::SaveAndShare(Bitmap({2, 2}), file);
-    Play("until ShareOpen\n back\n wait 0.5");
+    PictureSharing::SaveAndShare(file);
+    Play("until ShareOpen\n tap ShareCopyPath");
+    EXPECT_EQ(Game().Answers().clipboard, file.string());
+    EXPECT_THAT(Texts(), Not(Contains(cannot))) << "a sheet begins afresh";
+    Play("back\n wait 0.5");
     EXPECT_THAT(Popups(), ElementsAre(HasSubstr("MessageBox")));
 }
 
