@@ -139,10 +139,10 @@ pieces:
                   BakeFiles::Read(folder / "again/resources" / (name + ".glb")));
         const Mesh mesh = *Load(name)->nodes.back().mesh;
         const Mesh::Section& printed = mesh.sections.at(1);
+        const Bitmap picture = printed.picture->TakeLevels().front();
         for (int i = 0; i < printed.indexCount; ++i) {
             const Mesh::Vertex& vertex = mesh.vertices[mesh.indices[printed.firstIndex + i]];
             if (std::abs(vertex.position.x) < 0.005F || std::abs(vertex.position.y) < 0.005F) continue;
-            const Bitmap& picture = printed.picture->Levels().front();
             const Int2 texel = vertex.uv * Vec2(picture.Size());
             const bool isSpot = vertex.position.x > 0 && vertex.position.y > 0;
             EXPECT_EQ(picture.At(texel.x, texel.y).b == 255, isSpot == name.ends_with("warm"));

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <functional>
 #include <future>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "engine/render/model/ModelGroup.h"
 #include "engine/render/model/ModelInstance.h"
 #include "engine/render/model/ModelStudio.h"
+#include "engine/render/model/PictureShelf.h"
 #include "engine/render/model/SkinnedMeshRenderer.h"
 #include "engine/render/paint/FramePainter.h"
 
@@ -363,19 +365,20 @@ TEST_F(ModelTest, ADamagedFileIsAnErrorThatNamesIt) {
     }
 }
 
-TEST_F(ModelTest, AMeshPictureIsItsPremultipliedMipmapsAndOneDamagedPastItsHeaderIsWhite) {
+TEST_F(ModelTest, AMeshPictureIsItsPremultipliedMipmapsEachTimeAndOneDamagedPastItsHeaderIsWhite) {
     const std::string png = Png::Encode(Bitmap({5, 3}, {255, 0, 0, 128}));
     const MeshPicture picture(png, "a.png");
-    const std::vector<Bitmap>& levels = picture.Levels();
+    const std::vector<Bitmap> levels = picture.TakeLevels();
     ASSERT_EQ(levels.size(), 3U);
     EXPECT_EQ(levels[1].Size(), Int2(2, 1));
     EXPECT_EQ(levels[2].Size(), Int2(1, 1));
     EXPECT_EQ(levels[0].At(4, 2), (Pixel{128, 0, 0, 128}));
+    EXPECT_EQ(picture.TakeLevels(), levels);  // Nothing was kept of the first, so this is decoded anew.
 
     EXPECT_THROW(MeshPicture(png.substr(0, 20), "cut.png"), DataError);
     const MeshPicture damaged(png.substr(0, png.size() - 20), "damaged.png");
-    EXPECT_EQ(damaged.Levels().front().At(0, 0), (Pixel{255, 255, 255, 255}));
-    EXPECT_TRUE(log.TakeError("damaged.png"));
+    for (int take = 0; take < 2; ++take) EXPECT_EQ(damaged.TakeLevels().front().At(0, 0), (Pixel{255, 255, 255, 255}));
+    EXPECT_TRUE(log.TakeError("damaged.png"));  // Once: the fixture fails on a second.
 }
 
 TEST_F(ModelTest, MeshPicturesOutnumberingThePoolAreEachTheirOwnWhetherReadTwiceAtOnceOrDroppedUnread) {
@@ -391,13 +394,40 @@ TEST_F(ModelTest, MeshPicturesOutnumberingThePoolAreEachTheirOwnWhetherReadTwice
     const auto readAll = [&pictures] {
         for (int i = 0; i < std::ssize(pictures); ++i) {
             if (!pictures[i]) continue;
-            const Bitmap& largest = pictures[i]->Levels().front();
+            const Bitmap largest = pictures[i]->TakeLevels().front();
             EXPECT_EQ(largest.Size(), Int2(200 + i % Kinds, 100));
             EXPECT_EQ(largest.At(7, 7), (Pixel{static_cast<std::uint8_t>(50 * (i % Kinds)), 0, 0, 255}));
         }
     };
     std::jthread other(readAll);
     readAll();
+}
+
+TEST_F(ModelTest, PicturesMadeAheadOfTheirDrawingAreKeptWithinABudgetAndThoseDroppedAreDecodedAgain) {
+    const auto file = [](int side, std::uint8_t red) { return Png::Encode(Bitmap({side, side}, {red, 0, 0, 255})); };
+    const auto bytesOf = [](int side) { return std::size_t{4} * side * side * 4 / 3; };  // About, with the mipmaps.
+    const auto shelf = std::make_shared<PictureShelf>(bytesOf(128) + bytesOf(32));
+    const auto await = [&shelf](std::size_t atLeast) {
+        for (int wait = 0; wait < 5000 && shelf->Bytes() < atLeast; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return shelf->Bytes();
+    };
+
+    const MeshPicture first(file(64, 10), "first.png", shelf);
+    const std::size_t firstBytes = await(1);
+    {
+        const MeshPicture unread(file(16, 30), "unread.png", shelf);
+        EXPECT_GT(await(firstBytes + 1), firstBytes);
+    }
+    EXPECT_EQ(shelf->Bytes(), firstBytes) << "one that ends unread leaves nothing behind";
+
+    const MeshPicture second(file(128, 20), "second.png", shelf);
+    EXPECT_GE(await(bytesOf(128) * 9 / 10), bytesOf(128) * 9 / 10);
+    EXPECT_LE(shelf->Bytes(), bytesOf(128)) << "the first made way";
+    EXPECT_EQ(first.TakeLevels().front().At(5, 5), (Pixel{10, 0, 0, 255}));
+    EXPECT_EQ(second.TakeLevels().front().At(5, 5), (Pixel{20, 0, 0, 255}));
+    EXPECT_EQ(shelf->Bytes(), 0U);
 }
 
 TEST_F(ModelTest, TheStudioFramesItsSubjectOnAnyThreadAndLeavesTheGameItsContext) {

@@ -1,3 +1,8 @@
+#include "engine/image/Png.h"
+#include "engine/render/model/Animation.h"
+#include "engine/render/model/MeshRenderer.h"
+#include "engine/render/paint/FramePainter.h"
+#include "engine/render/sprite/ParticleSystem.h"
 #include "game/lists/PartsTypeListScrollController.h"
 #include "game/menu/MainIconUI.h"
 #include "play/harness/MainScreenTest.h"
@@ -107,6 +112,49 @@ TEST_F(WardrobeTest, TheMarksFollowARandomOutfitAndAChangeOfBody) {
     Tap("RandomOutfit");
     EXPECT_EQ(Doll().CurrentGender(), Gender::Male);
     EXPECT_THAT(NewEvents(), ElementsAre("character_btn_random_female", "character_random_male"));
+}
+
+TEST_F(WardrobeTest, OutfitsTriedOnOneAfterAnotherLetGoOfTheClothesNotWornAndTheFirstLooksTheSameAgain) {
+    ReachMain();
+    Dress();
+    for (ParticleSystem* sparkles : Editor().Object().GetComponentsInChildren<ParticleSystem>())
+        sparkles->Object().SetActive(false);
+    // A new doll with long hair, held at the start of its motion, so that two pictures of it can be alike.
+    const auto longHaired = [this] {
+        Tap("ChangeGender");
+        Tap("ChangeGender");
+        Pick(LongHair);
+        Play("wait 1");
+        for (Animation* motion : Doll().Object().GetComponentsInChildren<Animation>()) {
+            motion->SetSpeed(0);
+            motion->Play(motion->CurrentState());
+        }
+        std::vector<std::shared_ptr<const Mesh>> meshes;
+        for (const MeshRenderer* part : Doll().Object().GetComponentsInChildren<MeshRenderer>())
+            meshes.push_back(part->GetMesh());
+        return meshes;
+    };
+    const MeshUploads& uploads = FramePainter::Instance().Meshes();
+    const auto held = [&uploads](const std::vector<std::shared_ptr<const Mesh>>& meshes) {
+        return std::ranges::count_if(meshes, [&](const auto& mesh) { return uploads.Holds(*mesh); });
+    };
+    const auto firstMeshes = longHaired();
+    const Bitmap first = Shot();
+    EXPECT_EQ(held(firstMeshes), std::ssize(firstMeshes));
+
+    // The first clothes come up again among the random ones, but not all of them every time.
+    std::ptrdiff_t leastHeld = std::ssize(firstMeshes);
+    for (int outfit = 0; outfit < 40; ++outfit) {
+        Tap("RandomOutfit");
+        Shot();
+        leastHeld = std::min(leastHeld, held(firstMeshes));
+    }
+    for (std::uint64_t frame = 0; frame < MeshUploads::KeptFrames; ++frame) Shot();
+    EXPECT_LE(uploads.Bytes(), MeshUploads::DefaultBudget);
+    EXPECT_LT(leastHeld, std::ssize(firstMeshes));
+
+    EXPECT_EQ(longHaired(), firstMeshes);
+    EXPECT_TRUE(Shot() == first) << "drawn again from pictures decoded anew";
 }
 
 // No view shows these two buttons.

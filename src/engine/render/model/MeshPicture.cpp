@@ -16,41 +16,45 @@ std::vector<Bitmap> LevelsOf(Bitmap pixels) {
     pixels.Premultiply();
     const auto count =
         static_cast<std::size_t>(std::bit_width(static_cast<unsigned>(std::max(pixels.Width(), pixels.Height()))));
-    std::vector<Bitmap> levels{std::move(pixels)};
+    std::vector<Bitmap> levels;
+    levels.reserve(count);
+    levels.push_back(std::move(pixels));
     while (levels.size() < count) levels.push_back(levels.back().Halved(glm::max(levels.back().Size() / 2, 1)));
     return levels;
 }
 
 }  // namespace
 
-MeshPicture::MeshPicture(std::string bytes, std::string file)
-    : _bytes(std::move(bytes)), _file(std::move(file)), _pool(WorkerPool::Shared()) {
+MeshPicture::MeshPicture(std::string bytes, std::string file, std::shared_ptr<PictureShelf> shelf)
+    : _bytes(std::move(bytes)), _file(std::move(file)), _pool(WorkerPool::Shared()), _shelf(std::move(shelf)) {
     if (Png::Matches(_bytes)) Png::ReadHeader(_bytes, _file);
-    _ticket = _pool->Add([this] { Make(); });
+    _ticket = _pool->Add([this] { _shelf->Put(this, Make()); });
 }
 
-MeshPicture::MeshPicture(Bitmap pixels) : _levels(LevelsOf(std::move(pixels))) {}
+MeshPicture::MeshPicture(Bitmap pixels) : _pixels(std::move(pixels)) {}
 
 MeshPicture::~MeshPicture() {
-    if (_pool) _pool->TakeBack(_ticket);  // Out of the queue, or waited for: either way no thread is left using us.
+    if (!_pool) return;
+    _pool->TakeBack(_ticket);  // Out of the queue, or waited for: either way no thread is left using us.
+    _shelf->Take(this);
 }
 
-const std::vector<Bitmap>& MeshPicture::Levels() const {
-    std::call_once(_taken, [this] {
-        if (_pool && _pool->TakeBack(_ticket)) Make();
-    });
-    return _levels;
+std::vector<Bitmap> MeshPicture::TakeLevels() const {
+    if (_taken.exchange(true) || !_pool || _pool->TakeBack(_ticket)) return Make();
+    std::vector<Bitmap> levels = _shelf->Take(this);
+    return levels.empty() ? Make() : std::move(levels);
 }
 
-void MeshPicture::Make() const {
-    std::vector<Bitmap> levels;
-    try {
-        levels = LevelsOf(Bitmap::Decode(_bytes, _file));
-    } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
-        levels = LevelsOf(Bitmap({1, 1}, {255, 255, 255, 255}));
+std::vector<Bitmap> MeshPicture::Make() const {
+    if (!_pool) return LevelsOf(_pixels);
+    if (!_damaged) {
+        try {
+            return LevelsOf(Bitmap::Decode(_bytes, _file));
+        } catch (const std::exception& error) {
+            if (!_damaged.exchange(true)) Log::Error("{}", error.what());
+        }
     }
-    _levels = std::move(levels);
+    return LevelsOf(Bitmap({1, 1}, {255, 255, 255, 255}));
 }
 
 }  // namespace Vorn

@@ -110,6 +110,7 @@ Bitmap ModelStudio::Render(const Shot& shot) {
         const RenderTarget target(*gpu, shot.size * samples, RenderTarget::Depth::With);
         target.Whole().ClearFramebuffer(Color::Clear());
         shader->Draw(stage.Layer(), view, target.Whole(), ToonShader::Outline::Shell);
+        shader->EndFrame();
         return target.Read();
     };
     return draw().Resized(shot.size);

@@ -98,6 +98,7 @@ void FramePainter::EndFrame() {
     if (_output == Output::Pixels) _layers.EndFrame();
     _sprites.EndFrame();
     _lastLoad = std::exchange(_load, {});
+    _toon.EndFrame();
 }
 
 void FramePainter::Draw(const Sprite* sprite, const Mat4& toWorld, std::span<const Quad> quads) {

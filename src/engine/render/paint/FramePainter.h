@@ -53,6 +53,7 @@ public:
     std::uint64_t FrameFingerprint() const { return _fingerprint.Value(); }
     /// Of the last frame that ended.
     Load LastLoad() const { return _lastLoad; }
+    const MeshUploads& Meshes() const { return _toon.Uploads(); }
 
     void Draw(const Sprite* sprite, const Mat4& toWorld, std::span<const Quad> quads) override;
     void Draw(const std::shared_ptr<Texture>& texture, const Mat4& toWorld, std::span<const Quad> quads) override;

@@ -16,12 +16,6 @@ constexpr float ShellSetbackMetres = 0.006F;  // So that shallow folds get no li
 /// A software driver's threads idle until they are handed pixels, while this one works through the triangles.
 constexpr int TrianglesBetweenFlushes = 30'000;
 
-/// Noted apart from the upload, since what it costs is the decoding that no background thread has finished.
-const std::vector<Bitmap>& FinishedLevels(const MeshPicture& picture) {
-    const FrameJournal::Note note("finish a model's picture");
-    return picture.Levels();
-}
-
 constexpr const char* VertexSource = R"(
 uniform vec4 rows[3 * MAX_JOINTS];
 uniform vec3 viewScale, viewOffset;
@@ -99,23 +93,6 @@ void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability
 
 }  // namespace
 
-ToonShader::Uploaded::Uploaded(Gpu& gpu, const std::shared_ptr<const Mesh>& source)
-    : mesh(source),
-      triangles(gpu, sizeof(Mesh::Vertex),
-                {{offsetof(Mesh::Vertex, position), 3},
-                 {offsetof(Mesh::Vertex, normal), 3},
-                 {offsetof(Mesh::Vertex, uv), 2},
-                 {offsetof(Mesh::Vertex, color), 4},
-                 {offsetof(Mesh::Vertex, weights), 4},
-                 {offsetof(Mesh::Vertex, joints), 4, VertexArray::Attribute::Type::Byte}}) {
-    triangles.Fill(std::as_bytes(std::span(source->vertices)), source->indices);
-    for (const Mesh::Section& section : source->sections) {
-        auto& texture = textures.emplace_back();
-        if (!section.picture) continue;
-        texture = std::make_unique<Texture>(gpu, FinishedLevels(*section.picture), section.repeats);
-    }
-}
-
 void ToonShader::Draw(const MeshLayer& layer, const Rect& view, const Viewport& viewport, Outline outline) {
     const float slack = 2 * ShellSetbackMetres * layer.metre;
     const Vec3 min(view.Min(), layer.min.z - slack);
@@ -154,7 +131,7 @@ void ToonShader::Draw(const MeshLayer& layer, const Rect& view, const Viewport& 
 void ToonShader::DrawSection(const MeshLayer& layer, const MeshLayer::Part& part, std::size_t index, Ink ink,
                              const View& view) {
     const Mesh::Section& section = part.mesh->sections[index];
-    const Uploaded& uploaded = Upload(part.mesh);
+    const MeshUploads::Upload& uploaded = _uploads.Get(part.mesh);
     const Program& program = ProgramFor(section, ink);
     const float width = layer.Outline();
     program.Use();
@@ -170,14 +147,6 @@ void ToonShader::DrawSection(const MeshLayer& layer, const MeshLayer::Part& part
     glFrontFace(part.mirrored != (ink == Ink::Shell) ? GL_CW : GL_CCW);
     uploaded.triangles.Draw(section.firstIndex, section.indexCount);
     _unflushedTriangles += section.indexCount / 3;
-}
-
-const ToonShader::Uploaded& ToonShader::Upload(const std::shared_ptr<const Mesh>& mesh) {
-    const auto found = _meshes.find(mesh.get());
-    if (found != _meshes.end() && !found->second.mesh.expired()) return found->second;
-    std::erase_if(_meshes, [](const auto& entry) { return entry.second.mesh.expired(); });
-    const FrameJournal::Note note("upload mesh");
-    return _meshes.try_emplace(mesh.get(), _gpu, mesh).first->second;
 }
 
 const Program& ToonShader::ProgramFor(const Mesh::Section& section, Ink ink) {

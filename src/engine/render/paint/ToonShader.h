@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "engine/render/gpu/Program.h"
-#include "engine/render/gpu/Texture.h"
-#include "engine/render/gpu/VertexArray.h"
 #include "engine/render/gpu/Viewport.h"
+#include "engine/render/model/MeshUploads.h"
 #include "engine/render/paint/MeshLayer.h"
 
 namespace Vorn {
 
-/// Draws meshes in the game's look: two tones of light, a warm shadow and a darker outline. It keeps each mesh on the
-/// Gpu for as long as the mesh lives.
+/// Draws meshes in the game's look: two tones of light, a warm shadow and a darker outline. It keeps the meshes drawn
+/// lately on the Gpu, within MeshUploads' budget.
 class ToonShader {
 public:
     enum class Outline {
@@ -22,19 +21,16 @@ public:
         Rim,    ///< Darkens what turns away from the viewer. It is less even, and needs no second drawing.
     };
 
-    explicit ToonShader(Gpu& gpu) : _gpu(gpu) {}
+    explicit ToonShader(Gpu& gpu, std::size_t uploadBudget = MeshUploads::DefaultBudget)
+        : _gpu(gpu), _uploads(gpu, uploadBudget) {}
 
     /// Draws that part of the world into the viewport, which needs a cleared depth buffer.
     void Draw(const MeshLayer& layer, const Rect& view, const Viewport& viewport, Outline outline);
+    /// After the frame's last Draw: lets go of the meshes drawn longest ago that are over the budget.
+    void EndFrame() { _uploads.EndFrame(); }
+    const MeshUploads& Uploads() const { return _uploads; }
 
 private:
-    struct Uploaded {
-        Uploaded(Gpu& gpu, const std::shared_ptr<const Mesh>& source);
-
-        std::weak_ptr<const Mesh> mesh;
-        VertexArray triangles;
-        std::vector<std::unique_ptr<Texture>> textures;  // By section; may be null.
-    };
     struct View {
         Vec3 scale, offset;
         float pixelsPerUnit;
@@ -42,11 +38,10 @@ private:
     enum class Ink { None, Rim, Shell };
 
     void DrawSection(const MeshLayer& layer, const MeshLayer::Part& part, std::size_t index, Ink ink, const View& view);
-    const Uploaded& Upload(const std::shared_ptr<const Mesh>& mesh);
     const Program& ProgramFor(const Mesh::Section& section, Ink ink);
 
     Gpu& _gpu;
-    std::map<const Mesh*, Uploaded> _meshes;
+    MeshUploads _uploads;
     std::map<std::tuple<bool, bool, bool, Ink>, Program> _programs;
     int _unflushedTriangles = 0;
 };
