@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -194,9 +195,11 @@ void Driver::PlayMonkey(Arguments& arguments) {
     const int actions = arguments.Count();
     arguments.End();
     if (_game.Options().isPlayersFolder) throw std::runtime_error("the monkey deletes things; give it a --data-dir");
+    _game.TakeHeapPeak();
     _answer.Set("restarts", _monkey.Play(_game, actions));
     _answer.Set("touched", ToValue(std::vector(_monkey.Touched().begin(), _monkey.Touched().end())));
     _answer.Set("heapKb", static_cast<int>(HeapBytes() / 1024));
+    _answer.Set("heapPeakKb", static_cast<int>(std::max(_game.TakeHeapPeak(), HeapBytes()) / 1024));
 }
 
 }  // namespace Vorn

@@ -1,8 +1,10 @@
 #include "drive/SteppedGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "engine/core/HeapBytes.h"
 #include "engine/core/Time.h"
 #include "engine/loop/Engine.h"
 #include "engine/net/HttpClient.h"
@@ -42,6 +44,7 @@ double SteppedGame::Step() {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
     (frameRunner ? frameRunner : Engine::Step)(static_cast<float>(seconds));
+    _heapPeak = std::max(_heapPeak, HeapBytes());
     if (World::Instance().IsQuitting()) _application.reset();
     return seconds;
 }

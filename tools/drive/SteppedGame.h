@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/Application.h"
 #include "platform/desktop/DataFolderLock.h"
@@ -27,6 +29,8 @@ public:
     double Step();
     void Frames(int count);
     void Wait(double seconds);
+    /// The most that the heap held at the end of a frame since the last call, in bytes.
+    std::size_t TakeHeapPeak() { return std::exchange(_heapPeak, 0); }
 
     /// Runs the frames in place of Engine::Step, for whoever wants them drawn or timed.
     std::function<void(float seconds)> frameRunner;
@@ -36,6 +40,7 @@ private:
     DataFolderLock _lock;
     std::shared_ptr<ScriptedAnswers> _answers;
     std::optional<Application> _application;
+    std::size_t _heapPeak = 0;
 };
 
 }  // namespace Vorn
