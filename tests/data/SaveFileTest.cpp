@@ -152,15 +152,18 @@ TEST_F(SaveFileTest, AFileThatCouldNotBeReadIsNeverOverwritten) {
     EXPECT_TRUE(Saves().PurchaseInfo().IsADPurchasePartsItem(3));
 }
 
-TEST_F(SaveFileTest, AnUnusableKeyWritesNothingAndIsNotLogged) {
+TEST_F(SaveFileTest, AnUnusableKeyIsRefusedBeforeItCanWriteAndIsNotTold) {
     Start();
     ASSERT_TRUE(SaveCharacter(1, 5));
-    Config::Instance().Set("saves.key", "secret");
-    EXPECT_FALSE(SaveCharacter(1, 6));
-    EXPECT_FALSE(log.TakeWarning("secret"));
-    EXPECT_TRUE(log.TakeWarning("saves.key"));
+    // The setting is named, and the key is kept to itself.
+    for (const char* key : {"secret", ""}) {
+        EXPECT_THAT(
+            [&] { Config::Instance().Set("saves.key", key); },
+            testing::ThrowsMessage<DataError>(testing::StrEq("saves.key: expected a text of 32 ASCII characters")));
+    }
+    ASSERT_TRUE(SaveCharacter(1, 6));
     Start();
-    ExpectOnlyCharacter(5);
+    ExpectOnlyCharacter(6);
 }
 
 TEST_F(SaveFileTest, AFailureAtAnyStepLeavesTheEarlierRecordWithItsPictures) {
