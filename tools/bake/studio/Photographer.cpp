@@ -1,5 +1,6 @@
 #include "bake/studio/Photographer.h"
 
+#include "bake/studio/Figurine.h"
 #include "engine/assets/AssetFile.h"
 
 namespace Vorn {
@@ -20,7 +21,8 @@ Bitmap Photographer::Take(const Portrait& portrait) {
                            .frame = portrait.frame};
     for (const Wardrobe::Part& part : portrait.worn) shot.parts.push_back(Load(part.model));
     if (!_studio) _studio.emplace();
-    return _studio->Render(shot);
+    Bitmap picture = _studio->Render(shot);
+    return portrait.figurine ? Figurine(picture, *portrait.figurine) : picture;
 }
 
 std::vector<PosedModel> Photographer::Pose(const Portrait& portrait) {

@@ -15,7 +15,7 @@ void Portrait::Wear(const Wardrobe::Part& part) {
 
 void Portrait::Apply(const Value& settings, const Wardrobe& wardrobe) {
     const Modelling::Entry entry(settings);
-    entry.Allow({"doll", "parts", "only", "model", "motion", "time", "turn", "tilt", "frame", "size"});
+    entry.Allow({"doll", "parts", "only", "model", "motion", "time", "turn", "tilt", "frame", "size", "figurine"});
     for (const Modelling::Entry& index : entry.Items("parts")) {
         const Wardrobe::Part* part = wardrobe.Find(static_cast<int>(index.Number()));
         if (!part) index.Fail("there is no part " + index.Text());
@@ -37,6 +37,10 @@ void Portrait::Apply(const Value& settings, const Wardrobe& wardrobe) {
         frame = Rect::Between(Vec2(edges[0], edges[1]) / 100.0f, Vec2(edges[2], edges[3]) / 100.0f);
     }
     if (entry.Has("size")) size = entry["size"].Pair();
+    if (entry.Has("figurine")) {
+        figurine = Color::Parse(entry["figurine"].Text());
+        if (!figurine) entry["figurine"].Fail("a colour is \"#RRGGBB\"");
+    }
 }
 
 std::vector<std::string> Portrait::Models() const {
@@ -48,8 +52,9 @@ std::vector<std::string> Portrait::Models() const {
 
 std::string Portrait::Fingerprint() const {
     const Rect area = frame.value_or(Rect());
-    return fmt::format("{} {} {} {} {} {} {} {} {} {}", fmt::join(Models(), " "), time, turn, tilt, area.x, area.y,
-                       area.width, area.height, size.x, size.y);
+    const Color colour = figurine.value_or(Color::Clear());
+    return fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {}", fmt::join(Models(), " "), time, turn, tilt, area.x,
+                       area.y, area.width, area.height, size.x, size.y, colour.r, colour.g, colour.b, colour.a);
 }
 
 }  // namespace Vorn

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bake/studio/Wardrobe.h"
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
 
@@ -20,10 +21,12 @@ struct Portrait {
     float tilt = 0;
     std::optional<Rect> frame;  ///< In metres. Without it, everything is fitted into the picture.
     Int2 size{192, 192};
+    std::optional<Color> figurine;  ///< Drawn in the shades of this colour alone.
 
     /// Takes off whatever the part overlaps, as the game does.
     void Wear(const Wardrobe::Part& part);
-    /// Applies those of `parts`, `only`, `model`, `motion`, `time`, `turn`, `tilt`, `frame` and `size` that are given.
+    /// Applies those of `parts`, `only`, `model`, `motion`, `time`, `turn`, `tilt`, `frame`, `size` and `figurine`
+    /// that are given.
     void Apply(const Value& settings, const Wardrobe& wardrobe);
 
     /// Every model that it needs.
