@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -36,6 +37,17 @@ protected:
             mix = AudioMixer::Instance().Listen(FrameSeconds);
         }
         return std::ranges::max(mix);
+    }
+
+    /// The highest peak of the mix over that time.
+    static float Peak(float seconds) {
+        float peak = 0;
+        for (long frame = std::lround(seconds / FrameSeconds); frame > 0; --frame) {
+            Frames();
+            for (const float sample : AudioMixer::Instance().Listen(FrameSeconds))
+                peak = std::max(peak, std::abs(sample));
+        }
+        return peak;
     }
 
     float EffectLevel(float volume = 1) {
@@ -87,6 +99,21 @@ TEST_F(SoundTest, MusicIsHeardAtTheSetVolumeAndPausesWithTheGame) {
     EXPECT_LT(Level(), Silence);
     GameManager::Instance().UnPause();
     EXPECT_NEAR(Level(1), full, 0.01F) << "the one track repeats";
+}
+
+TEST_F(SoundTest, SoundsThatComeTogetherStayClearOfFullScale) {
+    WriteResource("Sound/Capture_sound.wav", Tone(0.5F));
+    WriteResource("Slow.wav", Tone(4));
+    Jukebox("[Slow]").PlayRandomBGM();
+    const float music = Peak(0.5F);
+    EXPECT_GT(music, 0.25F);
+    // A flash over three quick taps: four tones that start together would reach +3 dB.
+    for (const FXSound effect : {FXSound::Capture, FXSound::Btn_Click, FXSound::Btn_Click, FXSound::Btn_Click})
+        sound.Play(effect);
+    EXPECT_LT(20 * std::log10(Peak(0.5F)), -1);
+
+    Seconds(0.7F);
+    EXPECT_NEAR(Peak(0.5F), music, 0.01F) << "then the music is as loud as before";
 }
 
 TEST_F(SoundTest, TracksAlternateAndPlayToTheirEndsAfterASecondStart) {

@@ -13,9 +13,15 @@ AudioMixer::AudioMixer() { World::Instance().FrameStarting.Connect(this, &AudioM
 
 AudioMixer::~AudioMixer() = default;
 
-void AudioMixer::OpenSpeakers() { _output = std::make_unique<AudioOutput>(AudioOutput::Kind::Speakers); }
+void AudioMixer::OpenSpeakers() { Open(false); }
 
-void AudioMixer::OpenLoopback() { _output = std::make_unique<AudioOutput>(AudioOutput::Kind::Loopback); }
+void AudioMixer::OpenLoopback() { Open(true); }
+
+void AudioMixer::Open(bool loopback) {
+    _output = std::make_unique<AudioOutput>(loopback ? AudioOutput::Kind::Loopback : AudioOutput::Kind::Speakers);
+    // What plays already, the music above all, is heard from where it has got to.
+    for (const auto& voice : _voices) _output->Add(voice);
+}
 
 std::vector<float> AudioMixer::Listen(float seconds) {
     return _output ? _output->Render(static_cast<int>(seconds * LoopbackRate)) : std::vector<float>();
@@ -34,7 +40,7 @@ void AudioMixer::Advance() {
         if (voice->loop) voice->time = std::fmod(voice->time, voice->clip->Length());
     }
     std::erase_if(_voices, [](const auto& voice) { return voice->HasEnded(); });
-    if (_output) _output->Follow();
+    if (_output) _output->Follow(Time::RealDelta());
 }
 
 }  // namespace Vorn

@@ -20,7 +20,8 @@ public:
     AudioMixer();
     ~AudioMixer() override;
 
-    /// Opens the sound device in the background. Where there is none, the game stays silent.
+    /// Opens the sound device in the background. Where there is none, the game stays silent. The voices that play
+    /// already are heard too, from where they have got to; so are they on a loopback.
     void OpenSpeakers();
     /// Sends the mix to Listen.
     void OpenLoopback();
@@ -31,6 +32,7 @@ public:
     void Add(std::shared_ptr<Voice> voice);
 
 private:
+    void Open(bool loopback);
     void Advance();
 
     std::vector<std::shared_ptr<Voice>> _voices;

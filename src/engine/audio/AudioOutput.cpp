@@ -1,6 +1,9 @@
 #include "engine/audio/AudioOutput.h"
 
 #define AL_ALEXT_PROTOTYPES
+#include <algorithm>
+#include <cmath>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -15,24 +18,31 @@ namespace {
 constexpr float ShortClipSeconds = 1.5F;
 /// A voice that joins later than this skips what it missed.
 constexpr double ToleratedLateness = 0.5;
+/// The time the mix takes to come back from silence to its full level, once the headroom allows.
+constexpr double ReleaseSeconds = 0.5;
 
 template <class Future>
 bool CanTake(const Future& future) {
     return future.valid() && future.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
-ALuint MakeBuffer(const Asset<AudioClip>& clip) {
-    ALuint buffer = 0;
+}  // namespace
+
+AudioOutput::Buffer AudioOutput::MakeBuffer(const Asset<AudioClip>& clip) {
+    Buffer buffer;
     try {
         const std::vector<std::int16_t> samples = clip->Samples();
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+        alGenBuffers(1, &buffer.name);
+        alBufferData(buffer.name, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                      static_cast<ALsizei>(std::span(samples).size_bytes()), clip->SampleRate());
+        for (const std::int16_t sample : samples) buffer.peak = std::max(buffer.peak, std::abs(sample / 32768.F));
     } catch (const DataError& error) {
         Log::Error("{}", error.what());
     }
     return buffer;
 }
+
+namespace {
 
 void Configure(ALuint source, const Voice& voice) {
     const Vec3 position = voice.position.value_or(Vec3());
@@ -89,7 +99,7 @@ AudioOutput::~AudioOutput() {
     for (const Channel& channel : _channels) {
         if (channel.source) alDeleteSources(1, &channel.source);
     }
-    for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer.get());
+    for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer.get().name);
 }
 
 void AudioOutput::Add(std::shared_ptr<const Voice> voice) {
@@ -97,8 +107,9 @@ void AudioOutput::Add(std::shared_ptr<const Voice> voice) {
     Follow();
 }
 
-void AudioOutput::Follow() {
+void AudioOutput::Follow(double seconds) {
     if (CanTake(_opening)) _context = _opening.get();
+    if (_context) KeepHeadroom(seconds);
     std::erase_if(_channels, [this](Channel& channel) {
         if (Follow(channel)) return false;
         if (channel.source) alDeleteSources(1, &channel.source);
@@ -110,11 +121,11 @@ bool AudioOutput::Follow(Channel& channel) {
     const Voice& voice = *channel.voice;
     if (!channel.source) {
         if (voice.HasEnded()) return false;
-        const ALuint buffer = _context ? BufferOf(voice.clip) : 0;
-        if (!buffer || voice.delay > 0) return true;
+        const Buffer* buffer = _context ? BufferOf(voice.clip) : nullptr;
+        if (!buffer || !buffer->name || voice.delay > 0) return true;
         alGenSources(1, &channel.source);
         if (!channel.source) return false;  // Every source is in use.
-        alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer->name));
         if (voice.time > ToleratedLateness) alSourcef(channel.source, AL_SEC_OFFSET, static_cast<float>(voice.time));
     }
 
@@ -128,13 +139,29 @@ bool AudioOutput::Follow(Channel& channel) {
     return true;
 }
 
-unsigned AudioOutput::BufferOf(const Asset<AudioClip>& clip) {
-    std::shared_future<ALuint>& buffer = _buffers[clip];
+const AudioOutput::Buffer* AudioOutput::BufferOf(const Asset<AudioClip>& clip) {
+    std::shared_future<Buffer>& buffer = _buffers[clip];
     if (!buffer.valid()) {
         const bool onTheSpot = _kind == Kind::Loopback || clip->Length() <= ShortClipSeconds;
         buffer = std::async(onTheSpot ? std::launch::deferred : std::launch::async, MakeBuffer, clip);
     }
-    return CanTake(buffer) ? buffer.get() : 0;
+    return CanTake(buffer) ? &buffer.get() : nullptr;
+}
+
+void AudioOutput::KeepHeadroom(double seconds) {
+    // The voices' peaks may come together, so their sum bounds the mix. It is reckoned before a voice starts, so that
+    // even its first sample is heard turned down.
+    float load = 0;
+    for (const Channel& channel : _channels) {
+        const Voice& voice = *channel.voice;
+        if (voice.HasEnded() || voice.delay > 0 || voice.pitch <= 0) continue;
+        if (const Buffer* buffer = BufferOf(voice.clip)) load += voice.gain * buffer->peak;
+    }
+    const float allowed = load > Ceiling ? Ceiling / load : 1;
+    const float gain = std::min(allowed, _gain + static_cast<float>(seconds / ReleaseSeconds));
+    if (gain == _gain) return;
+    _gain = gain;
+    alListenerf(AL_GAIN, _gain);
 }
 
 std::vector<float> AudioOutput::Render(int frames) {

@@ -1,6 +1,10 @@
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/ScreenPoints.h"
 #include "engine/ui/input/Input.h"
+#include "framework/sound/SoundManager.h"
 #include "play/harness/MainScreenTest.h"
 
 namespace Vorn {
@@ -96,6 +100,32 @@ TEST_F(TutorialTest, ANewPlayerIsLedToHerFirstCharacterOnce) {
     EXPECT_THAT(EventsFrom("main_first_open"), Not(Contains("tutorial_start")));
     ASSERT_EQ(Characters().size(), 3U);
     EXPECT_EQ(Characters().front().PartsList, outfit);
+}
+
+TEST_F(TutorialTest, TheSaveSoundOverTheLoudestMusicLeavesHeadroom) {
+    // Every frame is heard, as a speaker would play it.
+    float peak = 0;
+    Game().frameRunner = [&peak](float seconds) {
+        Engine::Step(seconds);
+        for (const float sample : AudioMixer::Instance().Listen(seconds)) peak = std::max(peak, std::abs(sample));
+    };
+    AudioMixer::Instance().OpenLoopback();
+    Begin();
+    Follow(0, ConfirmStep);
+    ExpectLit(ConfirmStep);
+
+    // She confirms as the music is at its loudest, and the flash's sound comes over it; that reached +0.4 dB.
+    const AudioSource& music = *SoundManager::Instance().GlobalBGM();
+    const std::vector<std::int16_t> samples = music.Clip()->Samples();
+    const auto loudest = std::ranges::max_element(samples, {}, [](std::int16_t sample) { return std::abs(sample); });
+    const float loudestAt =
+        static_cast<float>(loudest - samples.begin()) / static_cast<float>(samples.size()) * music.Clip()->Length();
+    ASSERT_LT(music.Position(), loudestAt - 1) << "the loudest comes later";
+    while (music.Position() < loudestAt) Game().Step();
+    peak = 0;
+    Play(fmt::format("tap @{}\nwait 2", Steps[ConfirmStep]));
+    EXPECT_LT(20 * std::log10(peak), -1) << "below full scale";
+    EXPECT_GT(20 * std::log10(peak), -9) << "and still heard";
 }
 
 TEST_F(TutorialTest, WhereverTheBackKeyLeadsAControlIsLit) {
