@@ -125,6 +125,9 @@ TEST_F(ProgramsTest, WhatCannotStartSaysWhyInOneLine) {
         for (const char* program : {"velvane", "velvane-drive"}) expectRefusal(Command(program), "already running");
         EXPECT_TRUE(is_empty(options.dataFolder));
     }
+    const std::string underAFile = (folder.Write("a file", "") / "data").string();
+    for (const char* program : {"velvane", "velvane-drive"})
+        expectRefusal(fmt::format("{} --data-dir '{}'", program, underAFile), "cannot use the data folder");
 
     // A save key that can open nothing is refused before a save is read, which would else be put aside as damaged.
     const std::string save = "not what this key wrote";
