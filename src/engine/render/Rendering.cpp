@@ -24,8 +24,8 @@ constexpr FramePainter::Quality LiveComplete{SpriteCache::Patience::Wait,
 constexpr FramePainter::Quality Keepsake{SpriteCache::Patience::Wait,
                                          {.samples = 16e6F, .shellTriangles = 600'000, .freesPages = true}};
 
-/// A picture of the screen that each frame brings up to date, painting only the tiles that it changes.
-struct KeptFrame {
+/// A picture kept from frame to frame, which each brings up to date where it changed.
+struct KeptPicture {
     std::optional<RenderTarget> target;
     DamageGrid damage;
 
@@ -36,6 +36,12 @@ struct KeptFrame {
         }
         return *target;
     }
+};
+
+/// A picture of the screen that each frame brings up to date, painting only the tiles that it changes, and beside it
+/// one of all that lies under the models, from which those tiles start.
+struct KeptFrame : KeptPicture {
+    KeptPicture under;
 };
 
 /// What the window shows, which it cannot keep: after a swap its pixels are undefined.
@@ -116,13 +122,14 @@ void DrawView(FramePainter& painter, const Camera& camera, std::vector<Drawable*
 }
 
 /// `size` is what the scene is laid out for; a window's viewport may have more or fewer pixels.
-void Draw(const std::vector<Camera*>& cameras, Int2 size, const Viewport& viewport, Color ground,
+/// With no `ground` the viewport is not cleared first.
+void Draw(const std::vector<Camera*>& cameras, Int2 size, const Viewport& viewport, std::optional<Color> ground,
           FramePainter::Quality quality, FramePainter::Output output = FramePainter::Output::Pixels,
           FramePainter::Scope scope = {}) {
     FramePainter& painter = FramePainter::Instance();
-    if (output == FramePainter::Output::Pixels) {
+    if (output == FramePainter::Output::Pixels && ground) {
         const Gpu::Calls calls(Gpu::Instance());
-        scope.only.empty() ? viewport.ClearFramebuffer(ground) : viewport.Clear(ground, scope.only);
+        scope.only.empty() ? viewport.ClearFramebuffer(*ground) : viewport.Clear(*ground, scope.only);
     }
     if (viewport.size.x <= 0 || viewport.size.y <= 0) return;
 
@@ -142,16 +149,40 @@ void DrawScreen(const Viewport& viewport, FramePainter::Quality quality, Color g
 }
 
 /// Brings the picture up to date with what the cameras show, and says whether anything changed. The cost follows what
-/// changed: the tiles that did are painted again, and the models that lie in none of them are not drawn.
+/// changed: the tiles that did are painted again from the picture of what lies under the models, and the models that
+/// lie in none of them are not drawn.
 bool Update(KeptFrame& kept, Int2 pixels, Color ground) {
     if (pixels.x <= 0 || pixels.y <= 0) return false;
-    const Viewport viewport = kept.Sized(pixels).Whole();
+    const RenderTarget& target = kept.Sized(pixels);
     const Int2 size = Screen::Instance().size;
-    Draw(Camera::All(), size, viewport, ground, Live, FramePainter::Output::FingerprintOnly, {.damage = &kept.damage});
+    using enum FramePainter::Output;
+    using Part = FramePainter::Part;
+    FramePainter& painter = FramePainter::Instance();
+    Draw(Camera::All(), size, target.Whole(), ground, Live, FingerprintOnly,
+         {.damage = &kept.damage, .under = &kept.under.damage});
     std::vector<Rect> changes = kept.damage.Changes();
     if (changes.empty()) return false;
-    FramePainter::Instance().WarmUp();
-    Draw(Camera::All(), size, viewport, ground, Live, FramePainter::Output::Pixels, {.only = std::move(changes)});
+    painter.WarmUp();
+    const FramePainter::Split split = painter.LastSplit();
+    if (!split.Found()) {
+        kept.under.target.reset();
+        Draw(Camera::All(), size, target.Whole(), ground, Live, Pixels, {.only = std::move(changes)});
+        kept.damage.Keep();
+        return true;
+    }
+
+    const RenderTarget& under = kept.under.Sized(pixels);
+    if (std::vector<Rect> below = kept.under.damage.Changes(); !below.empty()) {
+        Draw(Camera::All(), size, under.Whole(), ground, Live, Pixels,
+             {.only = std::move(below), .part = Part::Under, .split = split});
+        kept.under.damage.Keep();
+    }
+    {
+        const Gpu::Calls calls(Gpu::Instance());
+        under.CopyTo(target, changes);
+    }
+    Draw(Camera::All(), size, target.Whole(), std::nullopt, Live, Pixels,
+         {.only = std::move(changes), .part = Part::Over, .split = split});
     kept.damage.Keep();
     return true;
 }
@@ -202,7 +233,12 @@ Bitmap OffscreenPicture() {
     return kept.target->Read();
 }
 
-void RepaintOffscreen() { Runtime::Get<OffscreenFrame>().damage.Forget(); }
+Bitmap PaintedWhole() {
+    const RenderTarget target(Gpu::Instance(), Screen::Instance().size);
+    DrawScreen(target.Whole(), Live);
+    const Gpu::Calls calls(Gpu::Instance());
+    return target.Read();
+}
 
 Bitmap CaptureScreen() {
     OffscreenFrame& kept = Runtime::Get<OffscreenFrame>();
@@ -225,8 +261,11 @@ Bitmap Capture(const std::vector<Camera*>& cameras, Int2 size) {
     }
     // The driver frees the memory of a target and of the pages that were drawn in only once later drawing has bound
     // others in their stead, which a frame that paints a few tiles may not do.
-    Runtime::Get<WindowFrame>().damage.Forget();
-    Runtime::Get<OffscreenFrame>().damage.Forget();
+    for (KeptFrame* kept :
+         std::initializer_list<KeptFrame*>{&Runtime::Get<WindowFrame>(), &Runtime::Get<OffscreenFrame>()}) {
+        kept->damage.Forget();
+        kept->under.damage.Forget();
+    }
     return bitmap;
 }
 

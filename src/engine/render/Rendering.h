@@ -26,8 +26,8 @@ std::uint64_t WindowFingerprint(const Rect& viewport);
 bool DrawOffscreen();
 /// What DrawOffscreen has brought the screen to.
 Bitmap OffscreenPicture();
-/// Has the next DrawOffscreen paint all of the screen, as though nothing had been kept.
-void RepaintOffscreen();
+/// The screen painted whole, in one pass and as a live frame is, to hold against what DrawOffscreen has kept.
+Bitmap PaintedWhole();
 
 /// What the screen shows, opaque. Captures wait for every picture, so the same scene always gives the same pixels.
 Bitmap CaptureScreen();

@@ -69,10 +69,7 @@ protected:
     /// Brings the kept screen up to date, and holds it against the same screen painted whole.
     static void ExpectKeptAsPaintedWhole(const char* after) {
         Rendering::DrawOffscreen();
-        const Bitmap kept = Rendering::OffscreenPicture();
-        Rendering::RepaintOffscreen();
-        EXPECT_TRUE(Rendering::DrawOffscreen());
-        EXPECT_TRUE(kept == Rendering::OffscreenPicture()) << after;
+        EXPECT_TRUE(Rendering::OffscreenPicture() == Rendering::PaintedWhole()) << after;
     }
 };
 

@@ -13,6 +13,7 @@
 #include "engine/render/model/PictureShelf.h"
 #include "engine/render/model/SkinnedMeshRenderer.h"
 #include "engine/render/paint/FramePainter.h"
+#include "engine/render/sprite/SpriteRenderer.h"
 
 namespace Vorn {
 namespace {
@@ -256,14 +257,26 @@ TEST_F(ModelTest, ALargePictureFreesThePagesThatItsModelsWereDrawnIn) {
     EXPECT_LT(HeapBytes(), before + (16 << 20)) << "its pages would stay on, unused, for the frames after it";
 }
 
-TEST_F(ModelTest, AKeptScreenRedrawsAGroupThatMovesAndLooksAsOnePaintedWhole) {
+TEST_F(ModelTest, AKeptScreenRedrawsAGroupThatMovesOverWhatLiesUnderItAndLooksAsOnePaintedWhole) {
     const auto expectKeptAsPaintedWhole = [] {
         Rendering::DrawOffscreen();
-        const Bitmap kept = Rendering::OffscreenPicture();
-        Rendering::RepaintOffscreen();
-        Rendering::DrawOffscreen();
-        EXPECT_TRUE(kept == Rendering::OffscreenPicture());
+        EXPECT_TRUE(Rendering::OffscreenPicture() == Rendering::PaintedWhole());
     };
+    // A picture under the models and a see-through one over them, a hundred canvas units to a world unit.
+    const auto card = [](Color color, int order) -> SpriteRenderer& {
+        auto& renderer = SceneObject::Create("Card").AddComponent<SpriteRenderer>();
+        renderer.SetSprite(Sprite::FromBitmap(Bitmap({100, 100}, Pixel{255, 255, 255, 255})));
+        renderer.SetColor(color);
+        renderer.SetSortingOrder(order);
+        return renderer;
+    };
+    SpriteRenderer& ground = card({0.9F, 0.8F, 0.3F}, -1);
+    ground.Object().SetLocalPosition({32, 32, 0});
+    ground.Object().SetLocalScale(Vec3(64));
+    SpriteRenderer& veil = card({0.2F, 0.2F, 0.9F, 0.5F}, 1);
+    veil.Object().SetLocalPosition({40, 20, 0});
+    veil.Object().SetLocalScale(Vec3(20));
+
     SceneObject& still = Stand();
     still.AddComponent<ModelGroup>();
     Card({MakeGreen})->Instantiate(&still);
@@ -276,6 +289,10 @@ TEST_F(ModelTest, AKeptScreenRedrawsAGroupThatMovesAndLooksAsOnePaintedWhole) {
         expectKeptAsPaintedWhole();
     }
     EXPECT_FALSE(Rendering::DrawOffscreen());
+    ground.SetColor({0.3F, 0.8F, 0.9F});
+    expectKeptAsPaintedWhole();
+    veil.Object().SetLocalPosition({20, 30, 0});
+    expectKeptAsPaintedWhole();
 }
 
 TEST_F(ModelTest, ABlendedPatchLiesOverOpaquePartsThatComeAfterIt) {

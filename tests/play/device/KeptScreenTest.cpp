@@ -20,9 +20,7 @@ protected:
                                   std::source_location where = std::source_location::current()) {
         Rendering::DrawOffscreen();
         const Bitmap kept = Rendering::OffscreenPicture();
-        Rendering::RepaintOffscreen();
-        Rendering::DrawOffscreen();
-        const Bitmap whole = Rendering::OffscreenPicture();
+        const Bitmap whole = Rendering::PaintedWhole();
         ASSERT_EQ(kept.Size(), whole.Size());
         std::size_t differ = 0;
         for (std::size_t i = 0; i < kept.Pixels().size(); ++i) differ += kept.Pixels()[i] != whole.Pixels()[i];

@@ -35,6 +35,16 @@ void RenderTarget::CopyTo(const Viewport& viewport) const {
     glBindFramebuffer(GL_FRAMEBUFFER, viewport.framebuffer);
 }
 
+void RenderTarget::CopyTo(const RenderTarget& other, std::span<const Rect> only) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._framebuffer.Name());
+    for (const Rect& rect : only) {
+        const Int2 low = glm::round(rect.Min()), high = glm::round(rect.Max());
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, other._framebuffer.Name());
+}
+
 Bitmap RenderTarget::Read() const {
     Bitmap bitmap(Size());
     const auto [width, height] = std::pair(bitmap.Width(), bitmap.Height());

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/image/Bitmap.h"
 #include "engine/render/gpu/Texture.h"
@@ -23,6 +24,8 @@ public:
     Bitmap Read() const;
     /// Puts the whole of it into that viewport, pixel for pixel when the sizes agree.
     void CopyTo(const Viewport& viewport) const;
+    /// Puts those rectangles of it, in its pixels, into the same places of another of its size.
+    void CopyTo(const RenderTarget& other, std::span<const Rect> only) const;
 
 private:
     std::shared_ptr<Texture> _texture;

@@ -48,7 +48,12 @@ void FramePainter::BeginFrame(const Viewport& viewport, Quality quality, Output 
     _output = output;
     _scope = std::move(scope);
     if (_scope.only.empty()) _scope.only.push_back(Rect::Between({}, Vec2(viewport.size)));
-    if (_scope.damage) _scope.damage->Begin(viewport.size);
+    if (_scope.damage) {
+        _scope.damage->Begin(viewport.size);
+        _split = {};
+    }
+    if (_scope.under) _scope.under->Begin(viewport.size);
+    _viewIndex = 0;
     _fingerprint = {};
     _fingerprint.Add(viewport.corner);
     _fingerprint.Add(viewport.size);
@@ -78,19 +83,36 @@ void FramePainter::EndView() {
     _fingerprint.Add(_view);
     _batch.AddTo(_fingerprint);
     _layers.AddTo(_fingerprint);
+    const std::size_t view = _viewIndex++;
     if (_scope.damage) {
         _standIns.clear();
         _layers.AddTo(_standIns);
-        _batch.AddTo(*_scope.damage, _standIns);
+        if (!_split.Found() && !_standIns.empty()) {
+            _split = {view, std::ranges::min(_standIns, {}, &QuadBatch::StandIn::place).place};
+        }
+        // Until a model comes, all is under the models, unless none comes at all.
+        const std::size_t underEnd = _split.view == view ? _split.place : _split.Found() ? 0 : QuadBatch::AllRuns;
+        _batch.AddTo(*_scope.damage, _scope.under, underEnd, _standIns);
     }
     if (_output == Output::FingerprintOnly) {
         _layers.Forget();
         _batch.Forget();
         return;
     }
-    _layers.Flush(_scope.only);
+    // Which runs of this view's batch the part takes, and whether its models.
+    const Split split = _scope.split;
+    std::size_t first = 0, end = QuadBatch::AllRuns;
+    bool models = true;
+    if (_scope.part == Part::Under) {
+        models = false;
+        end = view < split.view ? QuadBatch::AllRuns : view == split.view ? split.place : 0;
+    } else if (_scope.part == Part::Over) {
+        models = view >= split.view;
+        first = view < split.view ? QuadBatch::AllRuns : view == split.view ? split.place : 0;
+    }
+    models ? _layers.Flush(_scope.only) : _layers.Forget();
     _sprites.Settle();  // The pictures were decoding while the models were drawn.
-    _batch.Flush(_viewport, _scope.only);
+    _batch.Flush(_viewport, _scope.only, first, end);
 }
 
 void FramePainter::EndFrame() {

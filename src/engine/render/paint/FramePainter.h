@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/render/Painter.h"
@@ -23,10 +24,24 @@ public:
     /// A frame that is only looked at goes through all of a drawn one's steps up to the Gpu's, so that the two give
     /// the same fingerprint.
     enum class Output { Pixels, FingerprintOnly };
+    /// Where the first model group in sight comes in the order of painting, which parts what lies under all the models
+    /// from the rest.
+    struct Split {
+        static constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
+        std::size_t view = None;  ///< Of the frame's views, from 0.
+        std::size_t place = 0;    ///< In that view's batch.
+
+        bool Found() const { return view != None; }
+    };
+    /// Which part of a frame is painted, as the Split of a frame that was only looked at has it.
+    enum class Part { All, Under, Over };
     /// How much of a frame is looked at or painted.
     struct Scope {
         DamageGrid* damage = nullptr;  ///< Takes the fingerprints of what the frame paints, tile by tile.
+        DamageGrid* under = nullptr;   ///< Takes those of what it paints before the Split.
         std::vector<Rect> only;        ///< Where it is painted, in the viewport's pixels; all of it when empty.
+        Part part = Part::All;
+        Split split;
     };
     /// What a frame puts on the screen, whether or not all of it is drawn anew: to weigh a frame against plain drawing.
     struct Load {
@@ -51,6 +66,8 @@ public:
     /// Of all that the frame painted so far: equal ones look alike to the pixel, as long as no picture that they show
     /// has been written over in the meantime.
     std::uint64_t FrameFingerprint() const { return _fingerprint.Value(); }
+    /// Of the last frame that took fingerprints for a DamageGrid: not Found when it showed no model.
+    Split LastSplit() const { return _split; }
     /// Of the last frame that ended.
     Load LastLoad() const { return _lastLoad; }
     const MeshUploads& Meshes() const { return _toon.Uploads(); }
@@ -90,6 +107,8 @@ private:
     Viewport _viewport;
     Output _output = Output::Pixels;
     Scope _scope;
+    std::size_t _viewIndex = 0;
+    Split _split;  // Found while damage is looked for.
     std::vector<QuadBatch::StandIn> _standIns;
     Fingerprint _fingerprint;
     LayerPass::Budget _budget;

@@ -91,15 +91,17 @@ void QuadBatch::Append(Run& run, const Quad& quad) {
     _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-void QuadBatch::Flush(const Viewport& viewport, std::span<const Rect> only) {
+void QuadBatch::Flush(const Viewport& viewport, std::span<const Rect> only, std::size_t first, std::size_t end) {
     const FrameJournal::Note note("draw quads");
-    if (!_indices.empty() && !only.empty()) {
+    end = std::min(end, _runs.size());
+    if (!_indices.empty() && !only.empty() && first < end) {
         const Gpu::Calls calls(_gpu);
         viewport.Bind();
         _triangles.Fill(std::as_bytes(std::span(_vertices)), _indices);
         glEnable(GL_SCISSOR_TEST);
+        const std::span runs = std::span(_runs).subspan(first, end - first);
         for (const Rect& rect : only) {
-            for (const Run& run : _runs) {
+            for (const Run& run : runs) {
                 if (run.indexCount == 0) continue;
                 const Int2 low = glm::max(run.style.clip.min, Int2(rect.Min()));
                 const Int2 high = glm::min(run.style.clip.max, Int2(rect.Max()));
@@ -126,17 +128,23 @@ void QuadBatch::AddTo(Fingerprint& print) const {
     }
 }
 
-void QuadBatch::AddTo(DamageGrid& grid, std::span<const StandIn> standIns) const {
+void QuadBatch::AddTo(DamageGrid& grid, DamageGrid* under, std::size_t underEnd,
+                      std::span<const StandIn> standIns) const {
     for (std::size_t place = 0; place < _runs.size(); ++place) {
         const auto standIn = std::ranges::find(standIns, place, &StandIn::place);
-        const Clip& clip = _runs[place].style.clip;
-        const auto add = [&](Vec2 low, Vec2 high, std::uint64_t print) {
-            grid.Add(glm::max(low, Vec2(clip.min)), glm::min(high, Vec2(clip.max)), print);
+        DamageGrid* const alsoUnder = place < underEnd ? under : nullptr;
+        const auto addTo = [&](Vec2 low, Vec2 high, std::uint64_t print) {
+            grid.Add(low, high, print);
+            if (alsoUnder) alsoUnder->Add(low, high, print);
         };
         if (standIn != standIns.end()) {
-            grid.Add(standIn->low, standIn->high, standIn->print);  // Its clip is not known yet, but in the bounds.
+            addTo(standIn->low, standIn->high, standIn->print);  // Its clip is not known yet, but in the bounds.
             continue;
         }
+        const Clip& clip = _runs[place].style.clip;
+        const auto add = [&](Vec2 low, Vec2 high, std::uint64_t print) {
+            addTo(glm::max(low, Vec2(clip.min)), glm::min(high, Vec2(clip.max)), print);
+        };
         const Run& run = _runs[place];
         Fingerprint style;
         style.Add(run.style.texture ? run.style.texture->Serial() : 0);

@@ -34,6 +34,9 @@ public:
         std::uint64_t print;
     };
 
+    /// Of the places in the batch, past the last.
+    static constexpr std::size_t AllRuns = std::numeric_limits<std::size_t>::max();
+
     explicit QuadBatch(Gpu& gpu);
 
     void Add(const Quad& quad, const Style& style);
@@ -41,12 +44,14 @@ public:
     std::size_t Reserve();
     void Fill(std::size_t place, const Quad& quad, Style style);
 
-    /// Draws what was collected, but only inside those rectangles of the viewport's pixels, and forgets it.
-    void Flush(const Viewport& viewport, std::span<const Rect> only);
+    /// Draws what was collected from place `first` up to `end`, but only inside those rectangles of the viewport's
+    /// pixels, and forgets all of it.
+    void Flush(const Viewport& viewport, std::span<const Rect> only, std::size_t first = 0, std::size_t end = AllRuns);
     /// Takes in what was collected, which Flush would draw.
     void AddTo(Fingerprint& print) const;
-    /// Each quad, in order, over the tiles that it covers, with the stand-ins in the places that they keep.
-    void AddTo(DamageGrid& grid, std::span<const StandIn> standIns) const;
+    /// Each quad, in order, over the tiles that it covers, with the stand-ins in the places that they keep; those
+    /// before place `underEnd` over the tiles of `under` too, when there is one.
+    void AddTo(DamageGrid& grid, DamageGrid* under, std::size_t underEnd, std::span<const StandIn> standIns) const;
     /// The pixels that the quads collected cover, each within its clip's rectangle. A place not yet filled has none.
     double Pixels() const;
     void Forget();
