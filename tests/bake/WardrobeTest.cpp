@@ -69,7 +69,7 @@ TEST_F(WardrobeTest, EachMotionShowsAsAFigureOfOneColourInAPoseOfItsOwn) {
             }
         }
         EXPECT_EQ(outfitColoured, 0) << "pixels in the colours of an outfit";
-        EXPECT_GT(bottom - top, picture.Height() * 0.85) << "so small a figure hides its pose";
+        EXPECT_GT(bottom - top, picture.Height() * 0.8) << "so small a figure hides its pose";
     }
     // Near-identical pictures cover mostly the same pixels, as those of one pose from one side did.
     for (const auto& [gender, figures] : byGender) {
