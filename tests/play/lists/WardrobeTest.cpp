@@ -3,6 +3,8 @@
 #include "engine/render/model/MeshRenderer.h"
 #include "engine/render/paint/FramePainter.h"
 #include "engine/render/sprite/ParticleSystem.h"
+#include "engine/render/sprite/Sprite.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/lists/PartsTypeListScrollController.h"
 #include "game/menu/MainIconUI.h"
 #include "play/harness/MainScreenTest.h"
@@ -95,6 +97,37 @@ TEST_F(WardrobeTest, EveryGroupOpensOnHairAndHasItsSetsWhereTheTutorialLooks) {
         Tap("HandTab");
         EXPECT_EQ(Reachable("SetTab"), 1U);
     }
+}
+
+TEST_F(WardrobeTest, EachMotionShowsItsOwnPoseInNoOutfit) {
+    ReachMain();
+    Dress();
+    OpenTab("Motion");
+    ASSERT_EQ(SmallGrid().CurrentParts(), Parts::None);
+    std::vector<Bitmap> shown;
+    // After the cell that takes hers off, to the end of the list.
+    for (std::size_t position = 1;; ++position) {
+        const ThumbnailScrollUI* cell = SmallGrid().SlotAt<ThumbnailScrollUI>(position);
+        if (!cell) {
+            Play("drag 360 1250 360 1100\nwait 0.5");  // A row below comes into view, and is bound.
+            cell = SmallGrid().SlotAt<ThumbnailScrollUI>(position);
+        }
+        if (!cell) break;
+        ASSERT_EQ(cell->CurrentInfo().value().Type, ThumbnailType::Motion);
+        SCOPED_TRACE(Item(cell->CurrentInfo()->Index));
+        const auto images = cell->Object().GetComponentsInChildren<Image>();
+        const auto picture = std::ranges::find(images, "Picture", [](Image* image) { return image->Object().Name(); });
+        ASSERT_NE(picture, images.end());
+        ASSERT_TRUE((*picture)->Object().IsActive() && (*picture)->GetSprite());
+        const Bitmap& bitmap = shown.emplace_back((*picture)->GetSprite()->ToBitmap());
+        // A figure in one colour, bluest and least green: the mint and pink of the doll's own clothes never show.
+        EXPECT_EQ(std::ranges::count_if(
+                      bitmap.Pixels(),
+                      [](Pixel pixel) { return pixel.a > 128 && (pixel.g >= pixel.r || pixel.r > pixel.b); }),
+                  0);
+        for (const Bitmap& other : std::span(shown).first(shown.size() - 1)) EXPECT_FALSE(other == bitmap);
+    }
+    EXPECT_GE(shown.size(), 10U);
 }
 
 TEST_F(WardrobeTest, TheMarksFollowARandomOutfitAndAChangeOfBody) {
