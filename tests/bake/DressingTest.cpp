@@ -130,6 +130,10 @@ TEST_F(DressingTest, HeldThingsKeepClearOfTheHeadHairAndBodyInEveryMotion) {
         // Every hair at once, worn over each other: whatever clears them all clears each.
         const std::vector<Wardrobe::Part> hairs = PartsFor(gender, "Hair");
         for (const Wardrobe::Part& hair : hairs) doll.worn.push_back(hair);
+        // And every hat, which a set brings with the hair it takes; the rest of a set is another matter.
+        std::vector<Wardrobe::Part> sets = PartsFor(gender, "Set");
+        std::erase_if(sets, [](const Wardrobe::Part& set) { return std::ranges::count(set.slots, "Hair") == 0; });
+        for (const Wardrobe::Part& set : sets) doll.worn.push_back(set);
         const std::vector<Wardrobe::Part> held = PartsFor(gender, "Hand");
         for (const Wardrobe::Part& part : held) doll.worn.push_back(part);
         std::vector<std::string> motions{"animation_idle"};
@@ -150,7 +154,10 @@ TEST_F(DressingTest, HeldThingsKeepClearOfTheHeadHairAndBodyInEveryMotion) {
                 const PosedModel::Box region = PosedModel::Around(std::span(things.begin(), things.end()));
                 const Clearance clearance(
                     her, Clear,
-                    [](const PosedModel&, const std::string& bone) { return bone == "HandR" || bone == "LowerArmR"; },
+                    [&](const PosedModel& model, const std::string& bone) {
+                        return bone == "HandR" || bone == "LowerArmR" ||
+                               std::ranges::count(sets, model.name, &Wardrobe::Part::model) > 0;
+                    },
                     region);
                 const Clearance headClearance(
                     her, HeadRoom,
