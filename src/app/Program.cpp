@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/Installation.h"
+#include "engine/render/gpu/Gpu.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/window/Window.h"
 
@@ -62,6 +63,7 @@ void AddFlags(CLI::App& flags, Program program, LaunchOptions& options) {
 int RunProgram(Program program, int argc, const char* const* argv,
                const std::function<int(const LaunchOptions&)>& run) {
     const bool isGame = program == Program::Game;
+    Gpu::ChooseDriverThreads();
     CLI::App flags(isGame ? "Dress dolls, stage scenes and take pictures."
                           : "Plays Velvane without a window: one command a line in, one line of JSON out.",
                    isGame ? "velvane" : "velvane-drive");

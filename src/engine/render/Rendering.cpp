@@ -16,11 +16,17 @@ namespace Vorn::Rendering {
 
 namespace {
 
-constexpr FramePainter::Quality Live{SpriteCache::Patience::MakeDo,
-                                     {.samples = 2.4e6F, .shellTriangles = 48'000, .heldTriangles = 150'000}};
+/// A live frame's models are supersampled less than a keepsake's, which costs half as much and looks much the same in
+/// motion. A room of several moving dolls has half of them show their last picture in each frame, so that each pose is
+/// drawn at half the rate while the screen keeps the pace.
+constexpr FramePainter::Quality Live{
+    SpriteCache::Patience::MakeDo,
+    {.samples = 2.4e6F, .mostSamples = 1.5F, .shellTriangles = 48'000, .heldTriangles = 24'000}};
 /// A picture of the screen has every pose as it is now.
 constexpr FramePainter::Quality LiveComplete{SpriteCache::Patience::Wait,
-                                             {Live.budget.samples, Live.budget.shellTriangles}};
+                                             {.samples = Live.budget.samples,
+                                              .mostSamples = Live.budget.mostSamples,
+                                              .shellTriangles = Live.budget.shellTriangles}};
 constexpr FramePainter::Quality Keepsake{SpriteCache::Patience::Wait,
                                          {.samples = 16e6F, .shellTriangles = 600'000, .freesPages = true}};
 

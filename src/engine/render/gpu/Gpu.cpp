@@ -1,5 +1,10 @@
 #include "engine/render/gpu/Gpu.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/FrameJournal.h"
@@ -7,6 +12,15 @@
 #include "engine/render/gpu/HeadlessContext.h"
 
 namespace Vorn {
+
+void Gpu::ChooseDriverThreads() {
+    // A frame paints a few dolls and the tiles around them, and the software driver hands each piece of it to every
+    // one of its threads, one to a core by default. Past four, they cost more in handing the work about than they save,
+    // and a room that only breathes keeps every core of a large machine busy.
+    constexpr unsigned MostThreads = 4;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, MostThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
 
 Gpu::Gpu(Context context) : _objects(std::make_shared<GlObjects>()) {
     if (context == Context::Headless) _headless = std::make_unique<HeadlessContext>();

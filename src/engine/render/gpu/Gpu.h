@@ -28,6 +28,9 @@ public:
     enum class Context { Headless, Current };
 
     static Gpu& Instance() { return Runtime::Get<Gpu>(); }
+    /// Before the process makes its first context, window's or headless: has a software driver work with a few threads
+    /// unless the environment says how many.
+    static void ChooseDriverThreads();
     /// Throws GpuError. A headless context is left current on this thread.
     explicit Gpu(Context context = Context::Headless);
     ~Gpu();

@@ -12,6 +12,10 @@ namespace {
 constexpr int PageSide = 1024;
 // Fresh memory costs a frame or two, so pages are roomy and outlast a doll's moving about.
 constexpr int FirstPageSide = 1536;  // It holds a doll that fills the screen, and is kept unless told otherwise.
+// For a frame of a few dolls. A software driver clears and stores all of a page in each frame that draws on it, which
+// for the large page costs more than a doll in the editor does.
+constexpr int SmallPageSide = 1024;
+constexpr float SmallPageUse = 0.5F;  // Of its area, at most, for a frame to make do with it.
 constexpr int SizeStep = 512;
 constexpr int MostWaste = 3;  // Times the area needed.
 constexpr int FramesKept = 80;
@@ -27,6 +31,16 @@ LayerPages::Slot LayerPages::Take(Int2 size) {
     _cursor.x += size.x + Gap;
     _nextRow = std::max(_nextRow, _cursor.y + size.y + Gap);
     return slot;
+}
+
+void LayerPages::Expect(float area) {
+    // Larger at once, but smaller only once the frames have stayed small for a while, not to make pages in turn.
+    if (area > SmallPageUse * SmallPageSide * SmallPageSide) {
+        _smallFrames = 0;
+    } else if (_smallFrames <= FramesKept) {
+        ++_smallFrames;
+    }
+    _firstSide = _smallFrames > FramesKept ? SmallPageSide : FirstPageSide;
 }
 
 void LayerPages::EndFrame() {
@@ -49,9 +63,11 @@ bool LayerPages::Fits(Int2 size) const {
 void LayerPages::TurnPage(Int2 leastSize) {
     if (_used == _pages.size()) _pages.emplace_back();
     std::unique_ptr<RenderTarget>& page = _pages[_used];
-    const Int2 size = glm::max((leastSize + SizeStep - 1) / SizeStep * SizeStep, _used == 0 ? FirstPageSide : PageSide);
+    const Int2 size = glm::max((leastSize + SizeStep - 1) / SizeStep * SizeStep, _used == 0 ? _firstSide : PageSide);
     const Int2 held = page ? page->Size() : Int2();
-    if (held.x < leastSize.x || held.y < leastSize.y || held.x * held.y > MostWaste * size.x * size.y) {
+    // Once the frames have stayed small, a large first page costs them more than making a small one.
+    const bool oversized = _used == 0 && _firstSide == SmallPageSide && held.x * held.y > size.x * size.y;
+    if (held.x < leastSize.x || held.y < leastSize.y || held.x * held.y > MostWaste * size.x * size.y || oversized) {
         const FrameJournal::Note note("make a layer page");
         page = std::make_unique<RenderTarget>(_gpu, size, RenderTarget::Depth::With);
     }

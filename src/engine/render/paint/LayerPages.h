@@ -19,6 +19,8 @@ public:
     /// A set that does not keep its first page frees all of them when it has not been needed for a while.
     explicit LayerPages(Gpu& gpu, bool keepsFirstPage = true) : _gpu(gpu), _keepsFirstPage(keepsFirstPage) {}
 
+    /// Before the frame's first Take: the pixels that its slots will need in all, which sizes its first page.
+    void Expect(float area);
     Slot Take(Int2 size);
     /// Takes all slots back, and frees the pages that have not been needed for a while.
     void EndFrame();
@@ -37,6 +39,8 @@ private:
     int _framesWithSpares = 0;
     Int2 _cursor;  // On the last page in use, which fills row by row.
     int _nextRow = 0;
+    int _firstSide = 1536;
+    int _smallFrames = 0;  // In a row, that needed no more than a small page.
 };
 
 }  // namespace Vorn

@@ -155,10 +155,11 @@ void LayerPass::Plan(Budget budget) {
     }
 
     const int most = _gpu.MaxTextureSize() / std::max(_viewportSize.x, _viewportSize.y);
-    _samples = std::min(SamplesFor(area, budget.samples), static_cast<float>(std::max(most, 1)));
+    _samples = std::min({SamplesFor(area, budget.samples), budget.mostSamples, static_cast<float>(std::max(most, 1))});
     _outline = triangles <= budget.shellTriangles ? ToonShader::Outline::Shell : ToonShader::Outline::Rim;
     _holding = triangles > budget.heldTriangles;
     _freesPages = budget.freesPages;
+    if (!_freesPages && area > 0) _pages[_held.Generation()].Expect(area * _samples * _samples);
     if (!_holding) return;
     // Those that the last frame drew go without this time, but no more than half, so that the two halves take turns.
     for (Group& group : _groups) {

@@ -24,6 +24,7 @@ public:
     /// What the models of one view may cost.
     struct Budget {
         float samples = 0;               ///< Supersampling is given up step by step to stay within this.
+        float mostSamples = 2;           ///< To a pixel along each axis.
         std::size_t shellTriangles = 0;  ///< More than these get the cheaper outline.
         /// With more than these, about half the groups show the picture that the last frame drew of them.
         std::size_t heldTriangles = std::numeric_limits<std::size_t>::max();
