@@ -16,8 +16,8 @@ namespace Vorn {
 /// budget the oldest are dropped, to be decoded again should they be drawn after all. Safe on any thread.
 class PictureShelf {
 public:
-    /// A few dolls' clothes, loaded at once.
-    static constexpr std::size_t DefaultBudget = std::size_t{32} << 20;
+    /// Three dolls' clothes, loaded at once.
+    static constexpr std::size_t DefaultBudget = std::size_t{16} << 20;
 
     /// The one that MeshPicture uses. It holds no game state, so it lives outside the Runtime, like the pool.
     static const std::shared_ptr<PictureShelf>& Shared();
