@@ -130,9 +130,8 @@ TEST_F(DressingTest, HeldThingsKeepClearOfTheHeadHairAndBodyInEveryMotion) {
         // Every hair at once, worn over each other: whatever clears them all clears each.
         const std::vector<Wardrobe::Part> hairs = PartsFor(gender, "Hair");
         for (const Wardrobe::Part& hair : hairs) doll.worn.push_back(hair);
-        // And every hat, which a set brings with the hair it takes; the rest of a set is another matter.
-        std::vector<Wardrobe::Part> sets = PartsFor(gender, "Set");
-        std::erase_if(sets, [](const Wardrobe::Part& set) { return std::ranges::count(set.slots, "Hair") == 0; });
+        // And every set whole: the hats of some, and the wide skirts and floats that the hand hangs beside.
+        const std::vector<Wardrobe::Part> sets = PartsFor(gender, "Set");
         for (const Wardrobe::Part& set : sets) doll.worn.push_back(set);
         const std::vector<Wardrobe::Part> held = PartsFor(gender, "Hand");
         for (const Wardrobe::Part& part : held) doll.worn.push_back(part);
@@ -154,10 +153,7 @@ TEST_F(DressingTest, HeldThingsKeepClearOfTheHeadHairAndBodyInEveryMotion) {
                 const PosedModel::Box region = PosedModel::Around(std::span(things.begin(), things.end()));
                 const Clearance clearance(
                     her, Clear,
-                    [&](const PosedModel& model, const std::string& bone) {
-                        return bone == "HandR" || bone == "LowerArmR" ||
-                               std::ranges::count(sets, model.name, &Wardrobe::Part::model) > 0;
-                    },
+                    [](const PosedModel&, const std::string& bone) { return bone == "HandR" || bone == "LowerArmR"; },
                     region);
                 const Clearance headClearance(
                     her, HeadRoom,
