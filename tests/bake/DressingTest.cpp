@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <map>
 
 #include <fmt/format.h>
@@ -139,37 +140,46 @@ TEST_F(DressingTest, HeldThingsKeepClearOfTheHeadHairAndBodyInEveryMotion) {
         for (const Wardrobe::Motion& motion : sittings.GetWardrobe().Motions()) {
             if (motion.gender == gender) motions.push_back(motion.clip);
         }
+        // What comes near each held thing at one moment: the first contact of each, said as a failure would say it.
+        const auto check = [&](std::vector<PosedModel> posed, float time) {
+            std::map<std::string, std::string> found;
+            const auto things = std::ranges::partition(posed, [&](const PosedModel& model) {
+                return std::ranges::count(held, model.name, &Wardrobe::Part::model) == 0;
+            });
+            // The hand that holds it, and the wrist just below.
+            const std::span<const PosedModel> her(posed.begin(), things.begin());
+            const PosedModel::Box region = PosedModel::Around(std::span(things.begin(), things.end()));
+            const Clearance clearance(
+                her, Clear,
+                [](const PosedModel&, const std::string& bone) { return bone == "HandR" || bone == "LowerArmR"; },
+                region);
+            const Clearance headClearance(
+                her, HeadRoom,
+                [&](const PosedModel& model, const std::string& bone) {
+                    return bone != "Head" && std::ranges::count(hairs, model.name, &Wardrobe::Part::model) == 0;
+                },
+                region);
+            for (const PosedModel& thing : things) {
+                auto contact = clearance.Nearest(thing);
+                if (!contact) contact = headClearance.Nearest(thing);
+                if (!contact) continue;
+                found.emplace(thing.name,
+                              fmt::format("at {:.2f} s within {:.2f} of {} ({}) at ({:.1f}, {:.1f}, {:.1f})", time,
+                                          contact->distance, contact->model, contact->bone, contact->point.x,
+                                          contact->point.y, contact->point.z));
+            }
+            return found;
+        };
         for (const std::string& motion : motions) {
             doll.motion = "AvatarAnimation/" + motion;
-            std::map<std::string, std::string> faults;  // The first of each thing, which is enough to find it.
+            // The moments are measured side by side, which under the sanitizers takes minutes one after another.
+            std::vector<std::future<std::map<std::string, std::string>>> moments;
             for (int moment = 0; moment < MomentsInALoop; ++moment) {
                 doll.time = photographer.Seconds(doll) * static_cast<float>(moment) / MomentsInALoop;
-                std::vector<PosedModel> posed = photographer.Pose(doll);
-                const auto things = std::ranges::partition(posed, [&](const PosedModel& model) {
-                    return std::ranges::count(held, model.name, &Wardrobe::Part::model) == 0;
-                });
-                // The hand that holds it, and the wrist just below.
-                const std::span<const PosedModel> her(posed.begin(), things.begin());
-                const PosedModel::Box region = PosedModel::Around(std::span(things.begin(), things.end()));
-                const Clearance clearance(
-                    her, Clear,
-                    [](const PosedModel&, const std::string& bone) { return bone == "HandR" || bone == "LowerArmR"; },
-                    region);
-                const Clearance headClearance(
-                    her, HeadRoom,
-                    [&](const PosedModel& model, const std::string& bone) {
-                        return bone != "Head" && std::ranges::count(hairs, model.name, &Wardrobe::Part::model) == 0;
-                    },
-                    region);
-                for (const PosedModel& thing : things) {
-                    auto contact = clearance.Nearest(thing);
-                    if (!contact) contact = headClearance.Nearest(thing);
-                    if (!contact || faults.contains(thing.name)) continue;
-                    faults[thing.name] = fmt::format("at {:.2f} s within {:.2f} of {} ({}) at ({:.1f}, {:.1f}, {:.1f})",
-                                                     doll.time, contact->distance, contact->model, contact->bone,
-                                                     contact->point.x, contact->point.y, contact->point.z);
-                }
+                moments.push_back(std::async(std::launch::async, check, photographer.Pose(doll), doll.time));
             }
+            std::map<std::string, std::string> faults;  // The first of each thing, which is enough to find it.
+            for (auto& moment : moments) faults.merge(moment.get());
             for (const auto& [thing, fault] : faults)
                 ADD_FAILURE() << gender << " " << motion << ": " << thing << " " << fault;
         }
