@@ -19,9 +19,9 @@ void Start() {
 
 void Step(float realSeconds) { World::Instance().Step(realSeconds); }
 
-bool StepAndDraw(float realSeconds, const Rect& viewport, bool mustDraw) {
+bool StepAndDraw(float realSeconds, const Rect& viewport, bool mustDraw, bool keepsPixels) {
     bool drew = false;
-    World::Instance().Step(realSeconds, [&] { drew = Rendering::DrawToWindow(viewport, mustDraw); });
+    World::Instance().Step(realSeconds, [&] { drew = Rendering::DrawToWindow(viewport, mustDraw, keepsPixels); });
     return drew;
 }
 

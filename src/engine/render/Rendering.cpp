@@ -50,8 +50,10 @@ struct KeptFrame : KeptPicture {
     KeptPicture under;
 };
 
-/// What the window shows, which it cannot keep: after a swap its pixels are undefined.
-struct WindowFrame : KeptFrame {};
+/// What the window shows. Unless the window keeps its pixels across a swap, they are undefined after it.
+struct WindowFrame : KeptFrame {
+    std::optional<Viewport> shown;  // Where the window holds the whole of the kept picture, as after the last frame.
+};
 /// Stands in for the window. Pictures of the screen are drawn into it too, and then it is painted whole again.
 struct OffscreenFrame : KeptFrame {};
 
@@ -154,11 +156,11 @@ void DrawScreen(const Viewport& viewport, FramePainter::Quality quality, Color g
     Draw(Camera::All(), Screen::Instance().size, viewport, ground, quality);
 }
 
-/// Brings the picture up to date with what the cameras show, and says whether anything changed. The cost follows what
-/// changed: the tiles that did are painted again from the picture of what lies under the models, and the models that
-/// lie in none of them are not drawn.
-bool Update(KeptFrame& kept, Int2 pixels, Color ground) {
-    if (pixels.x <= 0 || pixels.y <= 0) return false;
+/// Brings the picture up to date with what the cameras show, and gives the parts of it that changed. The cost follows
+/// what changed: the tiles that did are painted again from the picture of what lies under the models, and the models
+/// that lie in none of them are not drawn.
+std::vector<Rect> Update(KeptFrame& kept, Int2 pixels, Color ground) {
+    if (pixels.x <= 0 || pixels.y <= 0) return {};
     const RenderTarget& target = kept.Sized(pixels);
     const Int2 size = Screen::Instance().size;
     using enum FramePainter::Output;
@@ -167,14 +169,14 @@ bool Update(KeptFrame& kept, Int2 pixels, Color ground) {
     Draw(Camera::All(), size, target.Whole(), ground, Live, FingerprintOnly,
          {.damage = &kept.damage, .under = &kept.under.damage});
     std::vector<Rect> changes = kept.damage.Changes();
-    if (changes.empty()) return false;
+    if (changes.empty()) return {};
     painter.WarmUp();
     const FramePainter::Split split = painter.LastSplit();
     if (!split.Found()) {
         kept.under.target.reset();
-        Draw(Camera::All(), size, target.Whole(), ground, Live, Pixels, {.only = std::move(changes)});
+        Draw(Camera::All(), size, target.Whole(), ground, Live, Pixels, {.only = changes});
         kept.damage.Keep();
-        return true;
+        return changes;
     }
 
     const RenderTarget& under = kept.under.Sized(pixels);
@@ -185,12 +187,12 @@ bool Update(KeptFrame& kept, Int2 pixels, Color ground) {
     }
     {
         const Gpu::Calls calls(Gpu::Instance());
-        under.CopyTo(target, changes);
+        under.CopyTo(target.Whole(), changes);
     }
     Draw(Camera::All(), size, target.Whole(), std::nullopt, Live, Pixels,
-         {.only = std::move(changes), .part = Part::Over, .split = split});
+         {.only = changes, .part = Part::Over, .split = split});
     kept.damage.Keep();
-    return true;
+    return changes;
 }
 
 /// What the last camera that clears fills the screen with, which lies under all that is drawn after it. Carried on
@@ -209,14 +211,24 @@ Viewport OfWindow(const Rect& viewport) {
 
 }  // namespace
 
-bool DrawToWindow(const Rect& viewport, bool mustDraw) {
+bool DrawToWindow(const Rect& viewport, bool mustDraw, bool keepsPixels) {
     const Viewport window = OfWindow(viewport);
     const Color margins = Margins();
     WindowFrame& kept = Runtime::Get<WindowFrame>();
-    if (!Update(kept, window.size, margins) && !mustDraw) return false;
+    const std::vector<Rect> changes = Update(kept, window.size, margins);
+    if (changes.empty() && !mustDraw) return false;
     const Gpu::Calls calls(Gpu::Instance());
+    const bool holdsTheRest = keepsPixels && !mustDraw && kept.shown && kept.shown->corner == window.corner &&
+                              kept.shown->size == window.size;
+    if (holdsTheRest) {
+        kept.target->CopyTo(window, changes);
+        return true;
+    }
     window.ClearFramebuffer(margins);  // All of the window, margins and all.
-    if (kept.target) kept.target->CopyTo(window);
+    kept.shown.reset();
+    if (!kept.target) return true;
+    kept.target->CopyTo(window);
+    kept.shown = window;
     return true;
 }
 
@@ -227,7 +239,7 @@ std::uint64_t WindowFingerprint(const Rect& viewport) {
 }
 
 bool DrawOffscreen() {
-    const bool changed = Update(Runtime::Get<OffscreenFrame>(), Screen::Instance().size, Color::Black());
+    const bool changed = !Update(Runtime::Get<OffscreenFrame>(), Screen::Instance().size, Color::Black()).empty();
     Gpu::Instance().Finish();
     return changed;
 }

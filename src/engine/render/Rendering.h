@@ -16,8 +16,9 @@ namespace Vorn::Rendering {
 /// that the screen is cleared to, unless nothing has changed since the last time and not `mustDraw`. Says whether it
 /// drew; then the caller swaps. The screen is kept as a picture, in which a frame paints only the tiles that it
 /// changes, so a still one costs little more than finding that out. The window needs no depth, stencil or
-/// multisample buffer, and may lose its pixels at each swap.
-bool DrawToWindow(const Rect& viewport, bool mustDraw);
+/// multisample buffer. One that loses its pixels at a swap gets all of the picture each time; one that `keepsPixels`
+/// gets only what changed, but all of it when `mustDraw`.
+bool DrawToWindow(const Rect& viewport, bool mustDraw, bool keepsPixels = false);
 /// A number for what the screen would show in that viewport now, which changes whenever a pixel would. It draws
 /// nothing, but may decode pictures.
 std::uint64_t WindowFingerprint(const Rect& viewport);

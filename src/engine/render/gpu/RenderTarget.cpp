@@ -35,14 +35,16 @@ void RenderTarget::CopyTo(const Viewport& viewport) const {
     glBindFramebuffer(GL_FRAMEBUFFER, viewport.framebuffer);
 }
 
-void RenderTarget::CopyTo(const RenderTarget& other, std::span<const Rect> only) const {
+void RenderTarget::CopyTo(const Viewport& viewport, std::span<const Rect> only) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._framebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, viewport.framebuffer);
     for (const Rect& rect : only) {
         const Int2 low = glm::round(rect.Min()), high = glm::round(rect.Max());
-        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        const Int2 to = viewport.corner + low, toHigh = viewport.corner + high;
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, to.x, to.y, toHigh.x, toHigh.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, other._framebuffer.Name());
+    glBindFramebuffer(GL_FRAMEBUFFER, viewport.framebuffer);
 }
 
 Bitmap RenderTarget::Read() const {

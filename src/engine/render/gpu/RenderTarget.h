@@ -24,8 +24,8 @@ public:
     Bitmap Read() const;
     /// Puts the whole of it into that viewport, pixel for pixel when the sizes agree.
     void CopyTo(const Viewport& viewport) const;
-    /// Puts those rectangles of it, in its pixels, into the same places of another of its size.
-    void CopyTo(const RenderTarget& other, std::span<const Rect> only) const;
+    /// Puts those rectangles of it, in its pixels, into the same places of a viewport of its size.
+    void CopyTo(const Viewport& viewport, std::span<const Rect> only) const;
 
 private:
     std::shared_ptr<Texture> _texture;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include "engine/core/Screen.h"
@@ -42,6 +43,18 @@ bool IsAboutFocus(Uint8 windowEvent) {
     return windowEvent == SDL_WINDOWEVENT_ENTER || windowEvent == SDL_WINDOWEVENT_LEAVE ||
            windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED || windowEvent == SDL_WINDOWEVENT_FOCUS_LOST ||
            windowEvent == SDL_WINDOWEVENT_TAKE_FOCUS;
+}
+
+/// Asks the current EGL surface to keep its pixels across a swap, and says whether it does. A software driver then
+/// copies only the tiles that changed into the window, where it would otherwise copy the whole screen at each frame.
+bool KeepPixelsAcrossSwaps() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
 }
 
 }  // namespace
@@ -84,6 +97,7 @@ Window::Window(const std::string& title, std::optional<Int2> screenSize)
     if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("this display has no OpenGL ES 3");
     SDL_GL_SetSwapInterval(1);
+    _keepsPixels = KeepPixelsAcrossSwaps();
     SDL_SetWindowMinimumSize(_window.get(), size.x / 4, size.y / 4);
     SDL_StopTextInput();
 
@@ -123,7 +137,7 @@ void Window::Run() {
         HandleEvents();
         if (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
             Engine::Step(seconds);
-        } else if (Engine::StepAndDraw(seconds, Fit().Viewport(), std::exchange(_mustDraw, false))) {
+        } else if (Engine::StepAndDraw(seconds, Fit().Viewport(), std::exchange(_mustDraw, false), _keepsPixels)) {
             SDL_GL_SwapWindow(_window.get());
         }
         reserve.TopUp();

@@ -45,6 +45,7 @@ private:
     Int2 _screenSize;
     WindowInput _input;
     bool _mustDraw = true;
+    bool _keepsPixels = false;  // Across a swap, so that a frame need give it only what changed.
 };
 
 }  // namespace Vorn
