@@ -254,6 +254,12 @@ TEST_F(ModelTest, ALargePictureFreesThePagesThatItsModelsWereDrawnIn) {
 
     EXPECT_EQ(At(Rendering::Capture({camera}, {2048, 2048}), 1024, 1024), Red);
     Rendering::DrawOffscreen();
+    // The driver's own threads let go of a target's memory just after they have finished with it, which on a busy
+    // machine can come a moment after the frame.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (HeapBytes() >= before + (16 << 20) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_LT(HeapBytes(), before + (16 << 20)) << "its pages would stay on, unused, for the frames after it";
 }
 
