@@ -34,13 +34,14 @@ LayerPages::Slot LayerPages::Take(Int2 size) {
 }
 
 void LayerPages::Expect(float area) {
-    // Larger at once, but smaller only once the frames have stayed small for a while, not to make pages in turn.
+    // Larger at once, but smaller only once the need has stayed small for a while, not to make pages in turn. A frame
+    // tells its need once for each view with models in it, and again when it is painted after being looked at.
     if (area > SmallPageUse * SmallPageSide * SmallPageSide) {
-        _smallFrames = 0;
-    } else if (_smallFrames <= FramesKept) {
-        ++_smallFrames;
+        _smallNeeds = 0;
+    } else if (_smallNeeds <= FramesKept) {
+        ++_smallNeeds;
     }
-    _firstSide = _smallFrames > FramesKept ? SmallPageSide : FirstPageSide;
+    _firstSide = _smallNeeds > FramesKept ? SmallPageSide : FirstPageSide;
 }
 
 void LayerPages::EndFrame() {

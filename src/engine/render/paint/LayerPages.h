@@ -19,7 +19,7 @@ public:
     /// A set that does not keep its first page frees all of them when it has not been needed for a while.
     explicit LayerPages(Gpu& gpu, bool keepsFirstPage = true) : _gpu(gpu), _keepsFirstPage(keepsFirstPage) {}
 
-    /// Before the frame's first Take: the pixels that its slots will need in all, which sizes its first page.
+    /// Before a view's first Take: the pixels that its slots will need in all, which sizes the first page.
     void Expect(float area);
     Slot Take(Int2 size);
     /// Takes all slots back, and frees the pages that have not been needed for a while.
@@ -40,7 +40,7 @@ private:
     Int2 _cursor;  // On the last page in use, which fills row by row.
     int _nextRow = 0;
     int _firstSide = 1536;
-    int _smallFrames = 0;  // In a row, that needed no more than a small page.
+    int _smallNeeds = 0;  // Needs told in a row that a small page would hold.
 };
 
 }  // namespace Vorn
