@@ -51,7 +51,7 @@ void FrameMeter::Run(float seconds) {
     const long pagesBefore = FreshPages();
     const Stopwatch watch;
     World::Instance().Step(seconds, Rendering::DrawOffscreen);
-    _reserve.TopUp();
+    _heap.BetweenFrames();
     const double whole = watch.Milliseconds();
     const double inGl = 1000 * (Gpu::Instance().SecondsInGl() - glBefore);
     _frames.whole.Add(whole);

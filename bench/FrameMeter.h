@@ -6,7 +6,7 @@
 #include "bench/Timings.h"
 #include "engine/core/FrameJournal.h"
 #include "engine/loop/FramePacer.h"
-#include "engine/loop/HeapReserve.h"
+#include "engine/loop/HeapTrim.h"
 
 namespace Vorn {
 
@@ -39,7 +39,7 @@ private:
 
     Player& _player;
     FramePacer _pacer;
-    HeapReserve _reserve;
+    HeapTrim _heap;
     Frames _frames;
     std::ofstream _journalFile;
     FrameJournal* _journal = nullptr;

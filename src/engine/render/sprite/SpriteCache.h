@@ -15,7 +15,7 @@ class SpriteCache {
 public:
     /// The player's files and the game's own pictures have this much each, so that scrolling through her posts never
     /// drops the room's background.
-    static constexpr std::size_t DefaultBudget = std::size_t{32} << 20;
+    static constexpr std::size_t DefaultBudget = std::size_t{24} << 20;
 
     /// Whether a frame waits for exactly the pictures it wants, or makes do while they are being decoded.
     enum class Patience { Wait, MakeDo };

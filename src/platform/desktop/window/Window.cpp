@@ -12,7 +12,7 @@
 #include "engine/image/Bitmap.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/FramePacer.h"
-#include "engine/loop/HeapReserve.h"
+#include "engine/loop/HeapTrim.h"
 #include "engine/scene/World.h"
 
 namespace Vorn {
@@ -131,7 +131,7 @@ void Window::SetIcon(const Bitmap& icon) {
 
 void Window::Run() {
     FramePacer pacer;
-    HeapReserve reserve;
+    HeapTrim heap;
     while (!World::Instance().IsQuitting()) {
         const float seconds = pacer.WaitForFrame();
         HandleEvents();
@@ -140,7 +140,7 @@ void Window::Run() {
         } else if (Engine::StepAndDraw(seconds, Fit().Viewport(), std::exchange(_mustDraw, false), _keepsPixels)) {
             SDL_GL_SwapWindow(_window.get());
         }
-        reserve.TopUp();
+        heap.BetweenFrames();
     }
 }
 
