@@ -240,19 +240,22 @@ TEST_F(ModelTest, AFramesLoadIsItsQuadsWithinTheirClipsAndTheTrianglesInSightWhe
     EXPECT_EQ(frame().triangles, 2U) << "the other is out of sight";
 }
 
-TEST_F(ModelTest, ALargePictureFreesThePagesThatItsModelsWereDrawnIn) {
-    // Two cards that fill the screen between them, which a picture of 2048 pixels square supersamples onto two pages.
+TEST_F(ModelTest, ALargePictureDrawsItsModelsPageByPageAndFreesThePages) {
+    // Two cards that fill the screen between them, which a picture of 2048 pixels square supersamples onto a page each,
+    // or one page in turn.
     for (const float x : {16.0F, 48.0F}) {
         SceneObject& stand = Stand({32, 64, 32});
         stand.SetLocalPosition({x, 0, 0});
         stand.AddComponent<ModelGroup>();
-        Card()->Instantiate(&stand);
+        Card(x > 32 ? Edits{MakeGreen} : Edits{})->Instantiate(&stand);
     }
     Rendering::DrawOffscreen();
-    EXPECT_EQ(At(Capture(), 32, 32), Red);  // Compiles what a picture is drawn with, which is kept.
+    EXPECT_EQ(At(Capture(), 16, 32), Red);  // Compiles what a picture is drawn with, which is kept.
     const std::size_t before = HeapBytes();
 
-    EXPECT_EQ(At(Rendering::Capture({camera}, {2048, 2048}), 1024, 1024), Red);
+    const Bitmap picture = Rendering::Capture({camera}, {2048, 2048});
+    EXPECT_EQ(At(picture, 512, 1024), Red) << "the first card was in the picture before its page was drawn on again";
+    EXPECT_EQ(At(picture, 1536, 1024), Green);
     Rendering::DrawOffscreen();
     // The driver's own threads let go of a target's memory just after they have finished with it, which on a busy
     // machine can come a moment after the frame.

@@ -110,8 +110,15 @@ void FramePainter::EndView() {
         models = view >= split.view;
         first = view < split.view ? QuadBatch::AllRuns : view == split.view ? split.place : 0;
     }
-    models ? _layers.Flush(_scope.only) : _layers.Forget();
-    _sprites.Settle();  // The pictures were decoding while the models were drawn.
+    // The pictures decode while the models are drawn, and must be there before the first quad is.
+    const auto drawUpTo = [&](std::size_t upTo) {
+        _sprites.Settle();
+        upTo = std::clamp(upTo, first, end);
+        _batch.Draw(_viewport, _scope.only, first, upTo);
+        first = upTo;
+    };
+    models ? _layers.Flush(_scope.only, drawUpTo) : _layers.Forget();
+    _sprites.Settle();
     _batch.Flush(_viewport, _scope.only, first, end);
 }
 

@@ -24,14 +24,16 @@ constexpr int Gap = 2;  // Filtering must not reach a neighbour.
 }  // namespace
 
 LayerPages::Slot LayerPages::Take(Int2 size) {
-    if (!Fits(size)) _cursor = {0, _nextRow};
-    if (!Fits(size)) TurnPage(size);
+    if (!Fits(size, _cursor)) _cursor = {0, _nextRow};
+    if (!Fits(size, _cursor)) TurnPage(size);
     const RenderTarget& page = *_pages[_used - 1];
     const Slot slot{page, {page.Whole().framebuffer, _cursor, size}};
     _cursor.x += size.x + Gap;
     _nextRow = std::max(_nextRow, _cursor.y + size.y + Gap);
     return slot;
 }
+
+bool LayerPages::WouldTurn(Int2 size) const { return !Fits(size, _cursor) && !Fits(size, {0, _nextRow}); }
 
 void LayerPages::Expect(float area) {
     // Larger at once, but smaller only once the need has stayed small for a while, not to make pages in turn. A frame
@@ -57,8 +59,8 @@ void LayerPages::Shrink() {
     _framesWithSpares = 0;
 }
 
-bool LayerPages::Fits(Int2 size) const {
-    return _used > 0 && glm::min(_cursor + size, _pages[_used - 1]->Size()) == _cursor + size;
+bool LayerPages::Fits(Int2 size, Int2 cursor) const {
+    return _used > 0 && glm::min(cursor + size, _pages[_used - 1]->Size()) == cursor + size;
 }
 
 void LayerPages::TurnPage(Int2 leastSize) {

@@ -22,6 +22,11 @@ public:
     /// Before a view's first Take: the pixels that its slots will need in all, which sizes the first page.
     void Expect(float area);
     Slot Take(Int2 size);
+    /// Whether Take would start another page for a slot of that size.
+    bool WouldTurn(Int2 size) const;
+    /// Takes all slots back, for a frame that has put what was drawn in them into its picture already, and keeps the
+    /// pages for the slots that it takes next.
+    void Reuse() { _used = 0; }
     /// Takes all slots back, and frees the pages that have not been needed for a while.
     void EndFrame();
     /// Takes all slots back, and frees every page but a first one of the usual size, which the next frame may well
@@ -29,7 +34,7 @@ public:
     void Shrink();
 
 private:
-    bool Fits(Int2 size) const;
+    bool Fits(Int2 size, Int2 cursor) const;
     void TurnPage(Int2 leastSize);
 
     Gpu& _gpu;

@@ -205,17 +205,23 @@ std::size_t LayerPass::Triangles() const {
     return triangles;
 }
 
-void LayerPass::Flush(std::span<const Rect> only) {
+void LayerPass::Flush(std::span<const Rect> only, const DrawUpTo& drawUpTo) {
     const FrameJournal::Note note("draw models");
+    std::size_t drawnEnd = 0;  // Past the place of the last group drawn on the pages in use.
     for (const Group& group : std::exchange(_groups, {})) {
         if (group.pixels.width <= 0) continue;
         ++_shownThisFrame;
         if (std::ranges::none_of(only, [&](const Rect& rect) { return rect.Overlaps(group.pixels); })) continue;
         if (group.held) {
             Show(group, *group.held);
-        } else {
-            Draw(group);
+            continue;
         }
+        if (_freesPages && drawUpTo && drawnEnd > 0 && _passingPages.WouldTurn(SlotSize(group))) {
+            drawUpTo(drawnEnd);
+            _passingPages.Reuse();
+        }
+        Draw(group);
+        drawnEnd = group.place + 1;
     }
 }
 
@@ -239,8 +245,10 @@ const HeldPictures::Picture* LayerPass::Rest(const Group& group, std::uint64_t d
 
 Vec2 LayerPass::Origin(const Group& group) const { return (Vec2(group.matrix[3]) - _view.Min()) * _pixelsPerUnit; }
 
+Int2 LayerPass::SlotSize(const Group& group) const { return glm::ceil(group.pixels.Size() * _samples); }
+
 void LayerPass::Draw(const Group& group) {
-    const Int2 size = glm::ceil(group.pixels.Size() * _samples);
+    const Int2 size = SlotSize(group);
     LayerPages& pages = _freesPages ? _passingPages : _pages[_held.Generation()];
     const auto [page, viewport] = pages.Take(size);
     const Vec2 corner = _view.Min() + group.pixels.Min() / _pixelsPerUnit;

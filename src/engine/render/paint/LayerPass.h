@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -55,8 +56,12 @@ public:
     void AddTo(std::vector<QuadBatch::StandIn>& standIns) const;
     /// Of the groups in sight, after Plan, whether they are to be drawn or to show a held picture.
     std::size_t Triangles() const;
-    /// Draws the groups as planned that lie in any of those rectangles of the viewport, and fills their places.
-    void Flush(std::span<const Rect> only);
+    /// Draws what the batch holds up to a place, whose quads may show what was drawn on the pages so far.
+    using DrawUpTo = std::function<void(std::size_t end)>;
+    /// Draws the groups as planned that lie in any of those rectangles of the viewport, and fills their places. Where
+    /// the budget frees the pages, a page that is full is first drawn into the picture through `drawUpTo`, and then
+    /// drawn on again, so that a large picture needs a page or two however many groups it shows.
+    void Flush(std::span<const Rect> only, const DrawUpTo& drawUpTo = {});
     void Forget() { _groups.clear(); }
     void EndFrame();
 
@@ -93,6 +98,8 @@ private:
     Vec2 Origin(const Group& group) const;
     /// Where the picture goes now that the group has slid on since it was drawn.
     Rect Placed(const Group& group, const HeldPictures::Picture& picture) const;
+    /// The pixels of its slot on a page.
+    Int2 SlotSize(const Group& group) const;
     void Draw(const Group& group);
     /// A group about to be posed has its bones where its clock says, though it was to show the last frame's picture.
     static void CatchUp(const ModelRoster& roster);

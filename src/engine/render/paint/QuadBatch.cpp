@@ -92,6 +92,11 @@ void QuadBatch::Append(Run& run, const Quad& quad) {
 }
 
 void QuadBatch::Flush(const Viewport& viewport, std::span<const Rect> only, std::size_t first, std::size_t end) {
+    Draw(viewport, only, first, end);
+    Forget();
+}
+
+void QuadBatch::Draw(const Viewport& viewport, std::span<const Rect> only, std::size_t first, std::size_t end) {
     const FrameJournal::Note note("draw quads");
     end = std::min(end, _runs.size());
     if (!_indices.empty() && !only.empty() && first < end) {
@@ -108,12 +113,11 @@ void QuadBatch::Flush(const Viewport& viewport, std::span<const Rect> only, std:
                 const bool inside = low.x < high.x && low.y < high.y && run.low.x < static_cast<float>(high.x) &&
                                     run.low.y < static_cast<float>(high.y) && run.high.x > static_cast<float>(low.x) &&
                                     run.high.y > static_cast<float>(low.y);
-                if (inside) Draw(run, viewport, low, high);
+                if (inside) DrawRun(run, viewport, low, high);
             }
         }
         glDisable(GL_SCISSOR_TEST);
     }
-    Forget();
 }
 
 void QuadBatch::AddTo(Fingerprint& print) const {
@@ -195,7 +199,7 @@ void QuadBatch::Forget() {
     _runs.clear();
 }
 
-void QuadBatch::Draw(const Run& run, const Viewport& viewport, Int2 low, Int2 high) {
+void QuadBatch::DrawRun(const Run& run, const Viewport& viewport, Int2 low, Int2 high) {
     const auto& [texture, clip, blended] = run.style;
     const Program& program = ProgramFor(run.style);
     program.Use();

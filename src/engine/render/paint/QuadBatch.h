@@ -45,7 +45,9 @@ public:
     void Fill(std::size_t place, const Quad& quad, Style style);
 
     /// Draws what was collected from place `first` up to `end`, but only inside those rectangles of the viewport's
-    /// pixels, and forgets all of it.
+    /// pixels.
+    void Draw(const Viewport& viewport, std::span<const Rect> only, std::size_t first = 0, std::size_t end = AllRuns);
+    /// Draws as Draw does, and forgets all that was collected.
     void Flush(const Viewport& viewport, std::span<const Rect> only, std::size_t first = 0, std::size_t end = AllRuns);
     /// Takes in what was collected, which Flush would draw.
     void AddTo(Fingerprint& print) const;
@@ -71,7 +73,7 @@ private:
 
     void Append(Run& run, const Quad& quad);
     /// Within the scissor, in the viewport's pixels.
-    void Draw(const Run& run, const Viewport& viewport, Int2 low, Int2 high);
+    void DrawRun(const Run& run, const Viewport& viewport, Int2 low, Int2 high);
     const Program& ProgramFor(const Style& style);
 
     Gpu& _gpu;
