@@ -6,6 +6,7 @@
 #include "engine/image/Png.h"
 #include "engine/render/Painter.h"
 #include "engine/render/gpu/Gpu.h"
+#include "engine/render/paint/LayerPages.h"
 #include "engine/render/sprite/ParticleSystem.h"
 #include "engine/render/sprite/SpriteCache.h"
 
@@ -173,6 +174,26 @@ TEST_F(PaintingTest, LargeFilesArriveLaterAtTheSizeShownAndWithinTheBudget) {
     EXPECT_FALSE(frame(*posts[1]));
     EXPECT_TRUE(frame(*Sprite::Decode(AssetFile(folder / "0.png")))) << "the game's own pictures never flicker";
     EXPECT_EQ(cache.Bytes(), 4 * each) << "nor do they share a budget with the player's";
+}
+
+TEST_F(PaintingTest, TheFirstLayerPageComesToFitWhatTheFramesNeedAndIsLargeAgainAtOnceForMore) {
+    LayerPages pages(Gpu::Instance());
+    const auto frame = [&pages](std::initializer_list<Int2> slots) {
+        std::vector<Int2> held;
+        for (const Int2& slot : slots) {
+            const LayerPages::Slot taken = pages.Take(slot);
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(taken.viewport.corner + slot, taken.page.Size())));
+            held.push_back(taken.page.Size());
+        }
+        pages.EndFrame();
+        return held;
+    };
+    EXPECT_EQ(frame({{420, 880}}), std::vector{Int2(1536)});
+    for (int i = 0; i < 100; ++i) frame({{400 + i % 20, 880}});
+    EXPECT_EQ(frame({{420, 880}}), std::vector{Int2(512, 960)}) << "a doll in her idle motion, with room to move";
+    EXPECT_EQ(frame({{600, 880}}), std::vector{Int2(1536)});
+    for (int i = 0; i < 200; ++i) frame({{300, 400}, {300, 400}, {300, 400}});
+    EXPECT_EQ(frame({{300, 400}, {300, 400}, {300, 400}}), std::vector(3, Int2(960, 448))) << "three in a row";
 }
 
 TEST(SpriteDecoderTest, WhatIsNoLongerWantedIsDroppedAndNoJobOutlivesTheDecoder) {

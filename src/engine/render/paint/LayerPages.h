@@ -19,15 +19,14 @@ public:
     /// A set that does not keep its first page frees all of them when it has not been needed for a while.
     explicit LayerPages(Gpu& gpu, bool keepsFirstPage = true) : _gpu(gpu), _keepsFirstPage(keepsFirstPage) {}
 
-    /// Before a view's first Take: the pixels that its slots will need in all, which sizes the first page.
-    void Expect(float area);
     Slot Take(Int2 size);
     /// Whether Take would start another page for a slot of that size.
     bool WouldTurn(Int2 size) const;
     /// Takes all slots back, for a frame that has put what was drawn in them into its picture already, and keeps the
     /// pages for the slots that it takes next.
     void Reuse() { _used = 0; }
-    /// Takes all slots back, and frees the pages that have not been needed for a while.
+    /// Takes all slots back, and frees the pages that have not been needed for a while. Once the frames have needed
+    /// less of the first page for a while, it is made again to fit what they needed.
     void EndFrame();
     /// Takes all slots back, and frees every page but a first one of the usual size, which the next frame may well
     /// need.
@@ -36,6 +35,7 @@ public:
 private:
     bool Fits(Int2 size, Int2 cursor) const;
     void TurnPage(Int2 leastSize);
+    void Weigh();
 
     Gpu& _gpu;
     bool _keepsFirstPage;
@@ -44,8 +44,11 @@ private:
     int _framesWithSpares = 0;
     Int2 _cursor;  // On the last page in use, which fills row by row.
     int _nextRow = 0;
-    int _firstSide = 1536;
-    int _smallNeeds = 0;  // Needs told in a row that a small page would hold.
+    // What the first page is to be made at, once it has been found too large; none until then.
+    Int2 _fit;
+    Int2 _reach;               // Of the slots on the first page, over the frames since it was last weighed.
+    bool _overflowed = false;  // Whether any of those frames needed another page.
+    int _framesWeighed = 0;
 };
 
 }  // namespace Vorn

@@ -159,7 +159,6 @@ void LayerPass::Plan(Budget budget) {
     _outline = triangles <= budget.shellTriangles ? ToonShader::Outline::Shell : ToonShader::Outline::Rim;
     _holding = triangles > budget.heldTriangles;
     _freesPages = budget.freesPages;
-    if (!_freesPages && area > 0) _pages[_held.Generation()].Expect(area * _samples * _samples);
     if (!_holding) return;
     // Those that the last frame drew go without this time, but no more than half, so that the two halves take turns.
     for (Group& group : _groups) {
