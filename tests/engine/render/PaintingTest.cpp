@@ -154,7 +154,7 @@ TEST_F(PaintingTest, APlayersPictureShowsItsLatestContentOrNothing) {
 
 TEST_F(PaintingTest, LargeFilesArriveLaterAtTheSizeShownAndWithinTheBudget) {
     const std::size_t each = 128 * 128 * sizeof(Pixel);
-    SpriteCache cache(Gpu::Instance(), 3 * each);
+    SpriteCache cache(Gpu::Instance(), 3 * each, 3 * each);
     const auto frame = [&cache](const Sprite& sprite) {
         cache.BeginFrame(SpriteCache::Patience::MakeDo);
         const auto texture = cache.Get(sprite, 512.0F / 120).texture;

@@ -16,8 +16,8 @@ namespace Vorn {
 /// it while the Gpu's context is current.
 class MeshUploads {
 public:
-    /// About six dolls in different clothes.
-    static constexpr std::size_t DefaultBudget = std::size_t{40} << 20;
+    /// About five dolls in different clothes. What the last few frames drew is kept whatever the budget.
+    static constexpr std::size_t DefaultBudget = std::size_t{32} << 20;
     /// Frames that drew meshes, this one among them, whose meshes are kept whatever the budget, since a crowd draws
     /// half of its groups in turn.
     static constexpr std::uint64_t KeptFrames = 3;

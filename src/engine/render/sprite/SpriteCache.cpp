@@ -140,7 +140,7 @@ void SpriteCache::Trim(bool playerFiles) {
         }
     }
     for (const auto& [lastFrame, place] : byAge) {
-        if (bytes <= _budget || lastFrame == _frame) break;
+        if (bytes <= (playerFiles ? _playerBudget : _gameBudget) || lastFrame == _frame) break;
         const auto dropped = place.first->levels.extract(place.second);
         bytes -= BytesOf(*dropped.mapped().picture.texture);
     }

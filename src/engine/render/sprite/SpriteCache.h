@@ -13,9 +13,10 @@ namespace Vorn {
 /// The textures of the sprites drawn lately, each halved until it is about the size at which it is shown.
 class SpriteCache {
 public:
-    /// The player's files and the game's own pictures have this much each, so that scrolling through her posts never
-    /// drops the room's background.
-    static constexpr std::size_t DefaultBudget = std::size_t{24} << 20;
+    /// The player's files and the game's own pictures have a budget each, so that scrolling through her posts never
+    /// drops the room's background. Hers are mostly thumbnails of her posts, a screenful of which takes 5 MB.
+    static constexpr std::size_t GameBudget = std::size_t{24} << 20;
+    static constexpr std::size_t PlayerBudget = std::size_t{16} << 20;
 
     /// Whether a frame waits for exactly the pictures it wants, or makes do while they are being decoded.
     enum class Patience { Wait, MakeDo };
@@ -26,7 +27,8 @@ public:
         PlainMiddle middle;
     };
 
-    explicit SpriteCache(Gpu& gpu, std::size_t budgetBytes = DefaultBudget) : _gpu(gpu), _budget(budgetBytes) {}
+    explicit SpriteCache(Gpu& gpu, std::size_t gameBudget = GameBudget, std::size_t playerBudget = PlayerBudget)
+        : _gpu(gpu), _gameBudget(gameBudget), _playerBudget(playerBudget) {}
 
     void BeginFrame(Patience patience);
     /// `shrink` is the sprite's pixels to one of the target's. A picture that the frame must have may come as a texture
@@ -58,7 +60,8 @@ private:
     void Trim(bool playerFiles);
 
     Gpu& _gpu;
-    std::size_t _budget;
+    std::size_t _gameBudget;
+    std::size_t _playerBudget;
     Patience _patience = Patience::Wait;
     std::uint64_t _frame = 0;
     std::int64_t _pixelsDecoded = 0;  // In this frame, that it waits for.
