@@ -258,8 +258,8 @@ TEST_F(ModelTest, ALargePictureDrawsItsModelsPageByPageAndFreesThePages) {
     EXPECT_EQ(At(picture, 1536, 1024), Green);
     Rendering::DrawOffscreen();
     // The driver's own threads let go of a target's memory just after they have finished with it, which on a busy
-    // machine can come a moment after the frame.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    // machine, with the sanitizers, has come more than two seconds after the frame.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (HeapBytes() >= before + (16 << 20) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
